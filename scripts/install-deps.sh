@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs, from Debian 12's packages, everything the program and its tests need.
+# Quick when everything is already there: apt is only called for what is missing.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  g++ clang cmake ninja-build pkg-config
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the window and the picture
+  qt6-base-dev libgl-dev libjpeg62-turbo-dev
+  fonts-liberation2 fontconfig
+  # regional settings used by the tests
+  locales
+  # the end-to-end test and screenshots: a real X server and window manager
+  xvfb openbox xdotool x11-utils imagemagick
+  # desktop integration checks
+  desktop-file-utils appstream
+)
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests read the decimal separator of these two locales.
+need_locales=()
+for l in ru_RU.UTF-8 en_US.UTF-8; do
+  norm=$(echo "$l" | tr 'A-Z' 'a-z' | sed 's/-//g')
+  if ! locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/-//g' | grep -qx "$norm"; then
+    need_locales+=("$l")
+  fi
+done
+if [ ${#need_locales[@]} -gt 0 ]; then
+  for l in "${need_locales[@]}"; do
+    "${sudo_cmd[@]}" sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  done
+  "${sudo_cmd[@]}" locale-gen
+fi
