@@ -1,0 +1,3 @@
+#include "decimal_separator.h"
+
+char DecimalSeparatorSetting = '.';

@@ -1,0 +1,130 @@
+#include "format_number.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "decimal_separator.h"
+#include "power_of_ten.h"
+
+namespace {
+
+constexpr int kDigits = 15;      // significant digits written
+constexpr int kScaled = 18;      // digits of the scaled integer N
+constexpr Extended kTen18 = 1e18L;
+// log10(2), for the first guess of the decimal exponent from the binary one.
+constexpr double kLog10Of2 = 0.30102999566398119521;
+// Relative error of ScaleByPowerOfTen (three rounded table entries and three
+// rounded steps) stays below 1e-18, so a scaled value of 10^18 + 1 or more is
+// certainly from a magnitude of at least 10^E.
+constexpr Extended kSureAboveTen18 = kTen18 + 1;
+
+// A number brought to 0.d1d2d3... * 10^exponent with at most 15 digits and no
+// trailing zeros; empty digits for zero.
+struct DecimalForm {
+    char digits[kScaled + 1] = {};
+    int count = 0;
+    int exponent = 0;
+    bool negative = false;
+};
+
+// Returns the decimal form of a finite x, rounded to 15 digits by its 16th digit.
+DecimalForm ToDecimal(Extended x) {
+    DecimalForm form;
+    // 1. Zero of either sign.
+    if (x == 0) return form;
+    form.negative = std::signbit(x);
+    // 2. E with 10^(E-1) <= a < 10^E. The guess from the binary exponent is E or
+    // E - 1; the scaled value tells which. Where it cannot tell, a lies within
+    // 1e-18 of 10^E, and both choices give the digit string "1" below.
+    const Extended a = std::fabs(x);
+    int e = static_cast<int>(std::floor(std::ilogb(a) * kLog10Of2)) + 1;
+    // 3. t = a * 10^(18 - E), rounded to an integer.
+    Extended t = ScaleByPowerOfTen(a, kScaled - e);
+    if (t >= kSureAboveTen18) {
+        ++e;
+        t = ScaleByPowerOfTen(a, kScaled - e);
+    }
+    t = std::rint(t);
+    // 4. Rounding may reach 10^18.
+    if (t >= kTen18) {
+        t = t / 10;
+        ++e;
+    }
+    // 5. N below 10^18, written with exactly 18 digits.
+    auto n = static_cast<std::uint64_t>(std::rint(t));
+    for (int i = kScaled - 1; i >= 0; --i) {
+        form.digits[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    // 6. Round to 15 digits by the 16th digit alone.
+    form.count = kDigits;
+    if (form.digits[kDigits] >= '5') {
+        int i = kDigits - 1;
+        while (i >= 0 && form.digits[i] == '9') form.digits[i--] = '0';
+        if (i >= 0) {
+            ++form.digits[i];
+        } else {
+            form.digits[0] = '1';
+            form.count = 1;
+            ++e;
+        }
+    }
+    // 7. Trailing zeros go.
+    while (form.count > 0 && form.digits[form.count - 1] == '0') --form.count;
+    form.exponent = e;
+    return form;
+}
+
+}  // namespace
+
+std::string FormatNumber(Extended x) {
+    const char separator = DecimalSeparatorSetting;
+    if (std::isnan(x)) return "NAN";
+    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+
+    const DecimalForm form = ToDecimal(x);
+    const std::string_view digits(form.digits, static_cast<std::size_t>(form.count));
+    const int e = form.exponent;
+    std::string text;
+    text.reserve(32);
+    // 1. The sign.
+    if (form.negative) text += '-';
+    // 2. Zero.
+    if (digits.empty()) {
+        text += '0';
+        return text;
+    }
+    // 3. Fixed notation for -3 <= E <= 15.
+    if (e >= -3 && e <= 15) {
+        if (e >= 1) {
+            const auto whole = static_cast<std::size_t>(e);
+            if (digits.size() >= whole) {
+                text += digits.substr(0, whole);
+                if (digits.size() > whole) {
+                    text += separator;
+                    text += digits.substr(whole);
+                }
+            } else {
+                text += digits;
+                text.append(whole - digits.size(), '0');
+            }
+        } else {
+            text += '0';
+            text += separator;
+            text.append(static_cast<std::size_t>(-e), '0');
+            text += digits;
+        }
+        return text;
+    }
+    // 4. Scientific notation: d[,ddd]E[-]x.
+    text += digits[0];
+    if (digits.size() > 1) {
+        text += separator;
+        text += digits.substr(1);
+    }
+    text += 'E';
+    const int exponent = e - 1;
+    if (exponent < 0) text += '-';
+    text += std::to_string(exponent < 0 ? -exponent : exponent);
+    return text;
+}
