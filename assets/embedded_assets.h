@@ -1,0 +1,11 @@
+#pragma once
+// The pictures and icons that travel inside the program (Qt resources).
+#include <QByteArray>
+#include <QIcon>
+
+// The background picture's JPEG file.
+QByteArray BackgroundPictureData();
+// The window icon, all six sizes (the title bar takes the 16-pixel one).
+QIcon WindowIcon();
+// The 32 x 32 application icon.
+QIcon ApplicationIcon();

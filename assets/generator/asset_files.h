@@ -1,0 +1,15 @@
+#pragma once
+// The asset files as make-assets writes them.
+#include <QByteArray>
+
+// The JPEG quality of the background picture.
+constexpr int kBackgroundQuality = 88;
+
+// The background picture: PaintBackgroundScene() as a baseline JPEG with JFIF and Exif.
+QByteArray BackgroundPictureFile();
+// The window icon: 512 and 256 pixels as PNG, 128, 48, 32 and 16 as 32-bit bitmaps.
+QByteArray WindowIconFile();
+// The application icon: one 32 x 32 image of 16 colours (4-bit bitmap).
+QByteArray ApplicationIconFile();
+// The application icon as a palette PNG for the icon theme.
+QByteArray ApplicationIconPng();

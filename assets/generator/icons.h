@@ -1,0 +1,18 @@
+#pragma once
+#include <QImage>
+#include <QList>
+#include <QRgb>
+
+// The window icon at `size` pixels, ARGB: a glossy black flat-panel monitor on a silver
+// stand, its screen blue with a light swirl. Small sizes are drawn on whole pixels.
+QImage PaintWindowIcon(int size);
+
+// The sizes of the window icon's images, largest first.
+inline const QList<int> kWindowIconSizes{512, 256, 128, 48, 32, 16};
+
+// The 16 colours of the application icon.
+QList<QRgb> ApplicationIconPalette();
+
+// The application icon, 32 x 32 on the 16 colours of ApplicationIconPalette() and
+// transparency: an orange banded planet with a satellite on its orbit.
+QImage PaintApplicationIcon();

@@ -1,0 +1,40 @@
+#pragma once
+// A JPEG picture: its data is taken in with only the header read; the whole picture is
+// decoded at its first draw and kept as a 24-bit image for every later draw.
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+
+#include "jpeg_decoder.h"
+
+class QPainter;
+
+class TJPEGImage {
+public:
+    // Takes in `data` and reads its header. Throws Exception("JPEG error #<n>") when
+    // libjpeg cannot read the header; the picture then stays as it was.
+    void LoadFromMemory(const QByteArray& data);
+
+    bool Empty() const { return data_.isEmpty(); }
+    int Width() const { return header_.width; }
+    int Height() const { return header_.height; }
+    bool Grayscale() const { return header_.grayscale; }
+    bool ProgressiveEncoding() const { return header_.progressive; }
+
+    // The decoded picture (RGB888), decoding it at the first call. Throws
+    // Exception("JPEG error #<n>") when the body is damaged; after such a failure the
+    // picture is broken: later calls return a null image without decoding again.
+    const QImage& Bitmap();
+
+    // Draws the whole picture into `target`, opaque, stretched by whole pixels (no
+    // smoothing). Decodes at the first draw and throws as Bitmap() does; an empty or
+    // broken picture draws nothing.
+    void Draw(QPainter& painter, const QRect& target);
+
+private:
+    QByteArray data_;
+    JpegHeader header_;
+    QImage bitmap_;
+    QImage stretched_;
+    bool broken_ = false;
+};
