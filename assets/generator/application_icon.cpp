@@ -31,7 +31,7 @@ QImage PaintApplicationIcon() {
     }
     // The night side on the lower right.
     QPainterPath night;
-    night.addEllipse(QRectF(11, 11, 24, 24));
+    night.addEllipse(QRectF(13, 11, 24, 24));
     p.fillPath(night, QColor(72, 24, 10, 220));
     p.restore();
 

@@ -33,14 +33,25 @@ struct Rock {
 
 // Shade of the rock at (x, y): < 0 outside, otherwise 0 (unlit side) to 1 (lit top left).
 float RockShade(const Rock& rock, float x, float y) {
-    const float u = (x - rock.x) / rock.a;
-    const float v = (y - rock.y) / rock.b;
+    float u = (x - rock.x) / rock.a;
+    float v = (y - rock.y) / rock.b;
+    if (u * u + v * v > 2.0F) {
+        return -1.0F;
+    }
+    // A lumpy outline: the radius wanders with the direction, flatter on top.
+    const float angle = std::atan2(v, u);
+    const float lumps = 0.82F + 0.3F * ValueNoise(angle * 1.6F + 10.0F, rock.x, 151) +
+                        0.08F * ValueNoise(angle * 6.0F + 10.0F, rock.y, 157);
+    u /= lumps;
+    v /= lumps * (v < 0 ? 0.85F : 1.0F);
     const float d2 = u * u + v * v;
-    if (d2 >= 1.0F || v > 0.55F) {
+    if (d2 >= 1.0F || v > 0.6F) {
         return -1.0F;  // outside, or the buried lower part
     }
     const float w = std::sqrt(1.0F - d2);
-    return std::clamp(-0.55F * u - 0.65F * v + 0.5F * w, 0.0F, 1.0F);
+    // Facets: the surface normal tilts with a coarse noise, so the rock looks chipped.
+    const float facet = ValueNoise(u * 2.2F + rock.x, v * 2.2F + rock.y, 163) - 0.5F;
+    return std::clamp(-0.55F * u - 0.7F * v + 0.45F * w + 0.5F * facet, 0.0F, 1.0F);
 }
 
 }  // namespace
@@ -52,16 +63,18 @@ float HorizonAt(float x) {
 void PaintGround(Canvas& canvas) {
     constexpr Rgb kHazeWhite{1.0F, 0.97F, 0.86F};
     constexpr Rgb kHazeGold{1.0F, 0.90F, 0.70F};
-    constexpr Rgb kGround{0.56F, 0.22F, 0.065F};
-    constexpr Rgb kRockLit{0.66F, 0.30F, 0.09F};
-    constexpr Rgb kRockDark{0.22F, 0.07F, 0.025F};
+    constexpr Rgb kGround{0.52F, 0.20F, 0.06F};
+    constexpr Rgb kRockLit{0.64F, 0.29F, 0.085F};
+    constexpr Rgb kRockDark{0.20F, 0.06F, 0.02F};
+    constexpr Rgb kDune{0.96F, 0.80F, 0.58F};
 
     // The boulders, from far (small, near the haze) to near (large, at the bottom).
     std::vector<Rock> rocks;
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 90; ++i) {
         const float depth = LatticeHash(i, 1, 131);
-        const float y = 506.0F + 100.0F * depth * depth;
-        const float a = 3.0F + (y - kHorizonY) * 0.22F * (0.5F + LatticeHash(i, 2, 131));
+        const float y = 500.0F + 110.0F * depth * depth;
+        const float size = LatticeHash(i, 2, 131);
+        const float a = 2.0F + (y - kHorizonY) * 0.28F * (0.15F + size * size * size * 1.4F);
         rocks.push_back({static_cast<float>(kWidth) * LatticeHash(i, 3, 131), y, a, a * (0.45F + 0.2F * LatticeHash(i, 4, 131))});
     }
     std::sort(rocks.begin(), rocks.end(), [](const Rock& p, const Rock& q) { return p.y < q.y; });
@@ -72,11 +85,15 @@ void PaintGround(Canvas& canvas) {
         for (int y = 0; y < canvas.Height(); ++y) {
             const auto fy = static_cast<float>(y);
             Rgb& pixel = canvas.At(x, y);
-            if (fy < horizon - 1.0F) {
-                // The bright sky just over the horizon.
-                const float glow = std::exp(-(horizon - fy) / 3.2F);
-                pixel = Mix(pixel, kHazeWhite, glow * 0.92F);
-                continue;
+            if (fy < horizon + 1.0F) {
+                // The bright sky just over the horizon: a tight white rim and a softer
+                // warm glow that is gone before "Решение:" (down to y 436).
+                const float above = std::max(0.0F, horizon - fy);
+                pixel = Mix(pixel, kHazeWhite, 0.92F * std::exp(-above / 3.0F));
+                pixel = Mix(pixel, Rgb{1.0F, 0.55F, 0.3F}, 0.3F * std::exp(-above / 4.5F));
+                if (fy < horizon - 1.0F) {
+                    continue;
+                }
             }
             const float coverage = std::clamp(fy - horizon + 1.0F, 0.0F, 1.0F);
             // Ground texture in perspective: finer towards the horizon.
@@ -86,6 +103,9 @@ void PaintGround(Canvas& canvas) {
             const float grain = FractalNoise(u / 6.0F, v, 5, 109);
             const float pebbles = FractalNoise(fx / 5.0F, fy / 2.5F, 2, 113);
             Rgb ground = kGround * (0.68F + 0.5F * grain) * (0.9F + 0.2F * pebbles);
+            // Dark cracks where the grain noise crosses its middle.
+            const float crack = std::abs(FractalNoise(u / 3.0F + 7.0F, v * 0.7F, 4, 167) - 0.5F);
+            ground = ground * (0.72F + 0.28F * SmoothStep(0.0F, 0.025F, crack));
             // A shadowed band below each boulder and the boulder itself.
             for (const Rock& rock : rocks) {
                 const float du = (fx - rock.x - rock.a * 0.5F) / (rock.a * 1.3F);
@@ -100,7 +120,12 @@ void PaintGround(Canvas& canvas) {
                 }
             }
             const float haze = HazeAt(fy);
-            const Rgb hazeColour = Mix(kHazeWhite, kHazeGold, SmoothStep(horizon, kHazeBrightEnd, fy));
+            Rgb hazeColour = Mix(kHazeWhite, kHazeGold, SmoothStep(horizon, kHazeBrightEnd, fy));
+            // Far dunes and streaks of dust in the haze, pale enough for the green text.
+            const float dune = SmoothStep(0.45F, 0.75F, FractalNoise(fx / 90.0F, (fy - horizon) / 9.0F, 4, 173));
+            const float streak = FractalNoise(fx / 160.0F, fy / 2.2F, 3, 179);
+            hazeColour = Mix(hazeColour, kDune, 0.45F * dune * SmoothStep(horizon + 4.0F, kHazeFullEnd + 10.0F, fy));
+            hazeColour = hazeColour * (0.985F + 0.03F * streak);
             const Rgb c = Mix(ground, hazeColour, haze * (0.97F + 0.03F * grain));
             pixel = Mix(pixel, c, coverage);
         }

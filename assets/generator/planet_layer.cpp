@@ -76,7 +76,18 @@ void PaintPlanet(Canvas& canvas) {
             const float swirl = 3.5F * (FractalNoise(fx / 70.0F, fy / 18.0F, 4, 71) - 0.5F) +
                                 1.5F * std::sin(fx / 23.0F + fy / 9.0F);
             const float fine = 0.86F + 0.24F * FractalNoise(fx / 9.0F, fy / 3.0F, 3, 83);
-            const Rgb band = BandColour(fy + swirl) * fine;
+            Rgb band = BandColour(fy + swirl) * fine;
+            // An oval storm in the bright southern zone, with a pale collar round it.
+            const float sx = (fx - 590.0F) / 26.0F;
+            const float sy = (fy - 326.0F + 0.4F * swirl) / 10.0F;
+            const float storm = sx * sx + sy * sy;
+            if (storm < 1.6F) {
+                const float collar = SmoothStep(0.8F, 1.05F, storm) * (1.0F - SmoothStep(1.15F, 1.6F, storm));
+                const float eye = 1.0F - SmoothStep(0.55F, 1.0F, storm);
+                const float spiral = 0.85F + 0.3F * FractalNoise(sx * 2.0F + sy * 1.5F + 9.0F, sy * 3.0F - sx, 3, 89);
+                band = Mix(band, Rgb{0.74F, 0.27F, 0.09F} * spiral, eye);
+                band = Mix(band, Rgb{1.0F, 0.82F, 0.52F}, 0.35F * collar);
+            }
             const float diffuse = std::max(0.0F, nx * lx + ny * ly + nz * lz);
             const float lit = std::pow(diffuse, 0.65F);
             const float terminator = SmoothStep(-0.02F, 0.12F, nx * lx + ny * ly + nz * lz);

@@ -32,7 +32,7 @@ constexpr QColor kFormulaColour{0, 128, 0};
 // The bright white star and the small half-lit moon of the upper left and middle.
 constexpr QPointF kStarCentre{160, 88};
 constexpr QPointF kMoonCentre{393, 55};
-constexpr float kMoonRadius = 11;
+constexpr float kMoonRadius = 12;
 
 // The banded planet: its left limb at x 515 and its top at y 58, the rest cut by the
 // right edge and the horizon.

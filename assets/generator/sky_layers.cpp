@@ -74,12 +74,16 @@ void AddBrightStar(Canvas& canvas) {
             const float vertical = std::exp(-std::abs(dx) / 0.8F) * std::exp(-std::abs(dy) / 4.5F);
             const float diagonal = std::exp(-std::abs(std::abs(dx) - std::abs(dy)) / 0.9F) *
                                    std::exp(-d / 5.0F) * 0.5F;
-            const float core = std::exp(-(d / 2.6F) * (d / 2.6F));
-            const float inner = std::exp(-d / 3.6F);
-            const float halo = std::exp(-d / 16.0F) * 0.22F + std::exp(-d / 60.0F) * 0.09F;
+            const float core = std::exp(-(d / 3.4F) * (d / 3.4F));
+            const float inner = std::exp(-d / 4.2F);
+            const float halo = std::exp(-d / 14.0F) * 0.34F + std::exp(-d / 38.0F) * 0.2F +
+                               std::exp(-d / 90.0F) * 0.07F;
+            // Below the star the glow gives way faster: the first given quantity is written there.
+            const float below = dy > 0 ? std::exp(-dy / 14.0F) : 1.0F;
             Rgb c = canvas.At(x, y);
-            c = c + kCore * (1.6F * core) + kInner * (0.75F * inner + 0.55F * horizontal + 0.45F * vertical + diagonal);
-            c = c + kHalo * halo;
+            c = c + kCore * (1.8F * core) +
+                kInner * (0.85F * inner + 0.8F * horizontal + 0.5F * vertical + diagonal);
+            c = c + kHalo * (halo * (0.35F + 0.65F * below));
             canvas.At(x, y) = c;
         }
     }

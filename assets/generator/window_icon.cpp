@@ -111,16 +111,16 @@ QImage PaintSmallWindowIcon() {
     p.fillRect(QRect(1, 1, 14, 1), QColor(70, 72, 80));
     p.fillRect(QRect(1, 2, 14, 9), QColor(22, 84, 210));
     p.fillRect(QRect(2, 3, 12, 7), QColor(40, 120, 240));
-    p.setPen(QColor(210, 232, 255));
-    p.drawPoint(6, 5);
-    p.drawPoint(7, 4);
-    p.drawPoint(8, 4);
-    p.drawPoint(9, 5);
-    p.drawPoint(9, 6);
-    p.drawPoint(8, 7);
-    p.drawPoint(7, 7);
+    // The swirl: a ring open at its lower right, round a white centre.
+    p.setPen(QColor(200, 226, 255));
+    for (const QPoint& point : {QPoint(6, 4), QPoint(7, 4), QPoint(8, 4), QPoint(9, 4), QPoint(5, 5),
+                                QPoint(10, 5), QPoint(5, 6), QPoint(10, 6), QPoint(6, 7), QPoint(7, 7),
+                                QPoint(8, 7)}) {
+        p.drawPoint(point);
+    }
     p.setPen(QColor(255, 255, 255));
-    p.drawPoint(7, 6);
+    p.drawPoint(7, 5);
+    p.drawPoint(8, 5);
     p.drawPoint(8, 6);
     p.fillRect(QRect(7, 12, 2, 2), QColor(176, 180, 188));
     p.fillRect(QRect(4, 14, 8, 1), QColor(220, 222, 228));
