@@ -1,0 +1,106 @@
+// The window icon (six sizes with alpha) and the 16-colour application icon, as files
+// and as the icons the program loads.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QIcon>
+#include <QPixmap>
+#include <set>
+
+#include "embedded_assets.h"
+
+namespace {
+
+struct IcoEntry {
+    int width;
+    int height;
+    int colours;
+    int bits;
+    bool png;
+    int headerBits;  // bit count of the bitmap's own header, 0 for PNG
+};
+
+int Byte(const QByteArray& d, qsizetype i) { return static_cast<unsigned char>(d[i]); }
+int Word(const QByteArray& d, qsizetype i) { return Byte(d, i) | Byte(d, i + 1) << 8; }
+qsizetype Long(const QByteArray& d, qsizetype i) { return Word(d, i) | static_cast<qsizetype>(Word(d, i + 2)) << 16; }
+
+QList<IcoEntry> ReadIcoDirectory(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray d = file.readAll();
+    QList<IcoEntry> entries;
+    if (d.size() < 6 || Word(d, 0) != 0 || Word(d, 2) != 1) {
+        return entries;
+    }
+    for (int i = 0; i < Word(d, 4); ++i) {
+        const qsizetype e = 6 + 16 * i;
+        const qsizetype offset = Long(d, e + 12);
+        const bool png = d.mid(offset, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
+        entries.append({Byte(d, e) == 0 ? 256 : Byte(d, e), Byte(d, e + 1) == 0 ? 256 : Byte(d, e + 1),
+                        Byte(d, e + 2), Word(d, e + 6), png, png ? 0 : Word(d, offset + 14)});
+    }
+    return entries;
+}
+
+}  // namespace
+
+TEST(Icons, WindowIconFileHoldsSixImagesLargeOnesAsPng) {
+    const QList<IcoEntry> entries = ReadIcoDirectory(QStringLiteral(":/assets/window.ico"));
+    ASSERT_EQ(entries.size(), 6);
+    const int sizes[] = {256, 256, 128, 48, 32, 16};  // 512 is written as 0, like 256
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(entries[i].width, sizes[i]);
+        EXPECT_EQ(entries[i].bits, 32);
+        EXPECT_EQ(entries[i].png, i < 2);
+        if (i >= 2) {
+            EXPECT_EQ(entries[i].headerBits, 32);
+        }
+    }
+}
+
+TEST(Icons, WindowIconLoadsAllSizesWithAlpha) {
+    const QIcon icon = WindowIcon();
+    std::set<int> sizes;
+    for (const QSize& size : icon.availableSizes()) {
+        sizes.insert(size.width());
+    }
+    EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 128, 256, 512}));
+    for (int size : {16, 512}) {
+        const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(image.pixel(0, size - 1)), 0) << size;          // transparent beside the foot
+        const QRgb screen = image.pixel(size / 4, size * 3 / 10);        // the screen's upper left
+        EXPECT_EQ(qAlpha(screen), 255) << size;
+        EXPECT_GT(qBlue(screen), qRed(screen) + 60) << size;             // blue
+    }
+}
+
+TEST(Icons, ApplicationIconIs32By32With16Colours) {
+    const QList<IcoEntry> entries = ReadIcoDirectory(QStringLiteral(":/assets/application.ico"));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].width, 32);
+    EXPECT_EQ(entries[0].height, 32);
+    EXPECT_EQ(entries[0].colours, 16);
+    EXPECT_EQ(entries[0].headerBits, 4);
+
+    const QImage image = ApplicationIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    std::set<QRgb> colours;
+    int transparent = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qAlpha(c) == 0) {
+                ++transparent;
+            } else {
+                EXPECT_EQ(qAlpha(c), 255);
+                colours.insert(c);
+            }
+        }
+    }
+    EXPECT_LE(colours.size(), 16U);
+    EXPECT_GE(colours.size(), 6U);
+    EXPECT_GT(transparent, 100);
+}
