@@ -90,7 +90,7 @@ void PaintGround(Canvas& canvas) {
                 // warm glow that is gone before "Решение:" (down to y 436).
                 const float above = std::max(0.0F, horizon - fy);
                 pixel = Mix(pixel, kHazeWhite, 0.92F * std::exp(-above / 3.0F));
-                pixel = Mix(pixel, Rgb{1.0F, 0.55F, 0.3F}, 0.3F * std::exp(-above / 4.5F));
+                pixel = Mix(pixel, Rgb{1.0F, 0.58F, 0.32F}, 0.55F * std::exp(-above / 5.0F));
                 if (fy < horizon - 1.0F) {
                     continue;
                 }
