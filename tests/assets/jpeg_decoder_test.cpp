@@ -64,9 +64,7 @@ const DamageCase kHeaderDamage[] = {
 };
 
 const DamageCase kBodyDamage[] = {
-    {"UndefinedHuffmanTable",
-     [](QByteArray d) { SetByte(d, FindSegment(d, 0xDA) + 8, 0x33); return d; },  // second component
-     JERR_NO_HUFF_TABLE},
+    {"UndefinedHuffmanTable", WithUndefinedHuffmanTable, JERR_NO_HUFF_TABLE},
     {"UndefinedQuantizationTable",
      [](QByteArray d) { SetByte(d, FindSegment(d, 0xC0) + 12, 3); return d; },  // first component
      JERR_NO_QUANT_TABLE},

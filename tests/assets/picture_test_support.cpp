@@ -51,6 +51,12 @@ QByteArray SmallTestJpeg() {
     return EncodeBaselineJpeg(image, kBackgroundQuality, ExifSegment96Dpi());
 }
 
+QByteArray WithUndefinedHuffmanTable(QByteArray jpeg) {
+    // SOS: marker, length, count, then id and DC/AC table pair per component.
+    jpeg[FindSegment(jpeg, 0xDA) + 8] = static_cast<char>(0x33);
+    return jpeg;
+}
+
 QImage DecodedBackground() {
     TJPEGImage picture;
     picture.LoadFromMemory(BackgroundPictureData());

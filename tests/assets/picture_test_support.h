@@ -18,6 +18,10 @@ qsizetype ScanDataStart(const QByteArray& jpeg);
 // A small JPEG written the way the background picture is written.
 QByteArray SmallTestJpeg();
 
+// `jpeg` with its scan's second component pointing at Huffman tables 3, which no JPEG
+// of ours defines: the header reads, the body fails with JERR_NO_HUFF_TABLE.
+QByteArray WithUndefinedHuffmanTable(QByteArray jpeg);
+
 // The embedded background picture decoded by TJPEGImage, at its own 799 x 600.
 QImage DecodedBackground();
 
