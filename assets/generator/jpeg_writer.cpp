@@ -47,11 +47,11 @@ void Compress(j_compress_ptr cinfo, const JpegSource& source) {
 // destructor lives in this frame, so the longjmp out of libjpeg skips nothing.
 int RunCompressor(const JpegSource& source, unsigned char** output, unsigned long* outputSize) {
     jpeg_compress_struct cinfo{};
-    JpegErrorExit exit;
-    cinfo.err = InstallJpegErrorExit(exit);
-    if (setjmp(exit.jump) != 0) {
+    JpegErrorExit errorExit;
+    cinfo.err = InstallJpegErrorExit(errorExit);
+    if (setjmp(errorExit.jump) != 0) {
         jpeg_destroy_compress(&cinfo);
-        return exit.manager.msg_code;
+        return errorExit.manager.msg_code;
     }
     jpeg_create_compress(&cinfo);
     jpeg_mem_dest(&cinfo, output, outputSize);

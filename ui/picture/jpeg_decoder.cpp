@@ -51,11 +51,11 @@ void DecodeBody(j_decompress_ptr cinfo, void* context) {
 // in this frame, so the longjmp out of libjpeg skips nothing.
 int RunDecompressor(const std::uint8_t* data, std::size_t size, DecompressStep step, void* context) {
     jpeg_decompress_struct cinfo{};
-    JpegErrorExit exit;
-    cinfo.err = InstallJpegErrorExit(exit);
-    if (setjmp(exit.jump) != 0) {
+    JpegErrorExit errorExit;
+    cinfo.err = InstallJpegErrorExit(errorExit);
+    if (setjmp(errorExit.jump) != 0) {
         jpeg_destroy_decompress(&cinfo);
-        return exit.manager.msg_code;
+        return errorExit.manager.msg_code;
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));

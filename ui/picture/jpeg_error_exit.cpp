@@ -6,8 +6,8 @@ namespace {
 
 [[noreturn]] void LeaveLibrary(j_common_ptr cinfo) {
     // cinfo->err points at the manager, the first member of JpegErrorExit.
-    auto* exit = reinterpret_cast<JpegErrorExit*>(cinfo->err);
-    std::longjmp(exit->jump, 1);
+    auto* errorExit = reinterpret_cast<JpegErrorExit*>(cinfo->err);
+    std::longjmp(errorExit->jump, 1);
 }
 
 void DropMessage(j_common_ptr, int) {}
@@ -16,8 +16,8 @@ void DropOutput(j_common_ptr) {}
 
 }  // namespace
 
-jpeg_error_mgr* InstallJpegErrorExit(JpegErrorExit& exit) {
-    jpeg_error_mgr* manager = jpeg_std_error(&exit.manager);
+jpeg_error_mgr* InstallJpegErrorExit(JpegErrorExit& errorExit) {
+    jpeg_error_mgr* manager = jpeg_std_error(&errorExit.manager);
     manager->error_exit = LeaveLibrary;
     manager->emit_message = DropMessage;
     manager->output_message = DropOutput;
