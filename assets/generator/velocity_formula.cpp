@@ -66,7 +66,7 @@ void DrawVelocityFormula(QPainter& painter, const QRect& box) {
     painter.drawText(QPointF(x, baseline), equals);
     x += equalsWidth + 3;
 
-    const qreal top = box.top() + 1.5;
+    const qreal top = box.top() + 2.0;  // the bar over whole pixel rows 443 and 444
     const qreal bottom = box.bottom() - 1.0;
     const qreal end = start + total;
     QPainterPath radical;
@@ -76,7 +76,7 @@ void DrawVelocityFormula(QPainter& painter, const QRect& box) {
     radical.lineTo(x + radicalWidth, top);
     radical.lineTo(end, top);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(scene::kFormulaColour, 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setPen(QPen(scene::kFormulaColour, 1.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawPath(radical);
     x += radicalWidth + 1;
 
