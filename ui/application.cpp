@@ -1,0 +1,72 @@
+#include "application.h"
+
+#include "Unit1.h"
+#include "application_title.h"
+#include "click_dispatch.h"
+#include "decimal_separator.h"
+#include "error_box.h"
+#include "errors.h"
+#include "extended.h"
+
+namespace {
+// QApplication keeps a reference to its argument count for its whole life.
+int programNameOnly = 1;
+}  // namespace
+
+TApplication::TApplication(int& /*argc*/, char** argv)
+    : QApplication(programNameOnly, argv), title_(ApplicationTitle(applicationFilePath())) {}
+
+TApplication::~TApplication() = default;
+
+TForm1& TApplication::CreateForm() {
+    form1_.reset();
+    form1_ = std::make_unique<TForm1>();
+    return *form1_;
+}
+
+void TApplication::ShowMainForm(ShowState state) {
+    switch (state) {
+        case ShowState::Maximized:
+            form1_->showMaximized();
+            break;
+        case ShowState::MinimizedNoActivate:
+            form1_->setAttribute(Qt::WA_ShowWithoutActivating);
+            form1_->showMinimized();
+            break;
+        case ShowState::Normal:
+            form1_->show();
+            break;
+    }
+}
+
+int TApplication::Run() { return exec(); }
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        const bool result = QApplication::notify(receiver, event);
+        if (std::exception_ptr kept = TakeClickException()) std::rethrow_exception(kept);
+        return result;
+    } catch (...) {
+        HandleException(std::current_exception());
+        return true;
+    }
+}
+
+void TApplication::HandleException(std::exception_ptr exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const EAbort&) {
+    } catch (const EMathError& error) {
+        ResetArithmeticEnvironment();
+        ShowErrorBox(form1_.get(), title_, error.Message());
+    } catch (const Exception& error) {
+        ShowErrorBox(form1_.get(), title_, error.Message());
+    } catch (const std::exception& error) {
+        ShowErrorBox(form1_.get(), title_, error.what());
+    }
+}
+
+bool TApplication::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    return QApplication::event(event);
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+#include <string_view>
+
+class QWidget;
+
+// Shows the error box and returns when it is closed: modal for the whole
+// application, owned by owner, with the stop icon, one OK button, caption as its
+// caption and ErrorBoxText(message) shown as plain text, never as markup.
+void ShowErrorBox(QWidget* owner, const QString& caption, std::string_view message);
