@@ -11,4 +11,63 @@
 // Syntax: blanks (space only), one optional sign, a mantissa of digits with at
 // most one s (at least one digit or s), an optional exponent ("E" or "e", an
 // optional sign, digits read while the exponent so far is below 500), blanks.
+// The value is D, all mantissa digits accumulated as D * 10 + digit in extended,
+// scaled by 10^(exponent - fraction digits); a step that overflows makes the
+// text invalid, underflow gives a subnormal or zero.
+//
+// Rules, "text" -> value (exact), or -> invalid; a test replays every line.
+// With ",":
+//   "0"        -> 0
+//   " 12 "     -> 12
+//   "+1,5"     -> 1.5
+//   "-,5"      -> -0.5
+//   ",5"       -> 0.5
+//   "5,"       -> 5
+//   ","        -> 0
+//   "-0"       -> -0
+//   "-,"       -> -0
+//   "1,5E3"    -> 1500
+//   "1,5e3"    -> 1500
+//   "1,5E+3"   -> 1500
+//   "15E-1"    -> 1.5
+//   "1E"       -> 1
+//   "1E+"      -> 1
+//   "1E-"      -> 1
+//   "5,E2"     -> 500
+//   ",E5"      -> 0
+//   "0000000000000000000000000000001" -> 1
+//   "1E500"    -> 1e500
+//   "1E0500"   -> 1e500
+//   "1E4932"   -> 1e4932
+//   "1E-4999"  -> 0
+//   "3,14"     -> 3.14
+//   ""         -> invalid
+//   "   "      -> invalid
+//   "+"        -> invalid
+//   "-"        -> invalid
+//   "E5"       -> invalid
+//   "1E5000"   -> invalid
+//   "1E-5000"  -> invalid
+//   "1E4999"   -> invalid
+//   "1E4933"   -> invalid
+//   "1,5E4932" -> invalid
+//   "3.14"     -> invalid
+//   "1 000"    -> invalid
+//   "1,2,3"    -> invalid
+//   "- 1"      -> invalid
+//   "--1"      -> invalid
+//   "+-1"      -> invalid
+//   "1 E5"     -> invalid
+//   "1E 5"     -> invalid
+//   "1E+-5"    -> invalid
+//   "1EE5"     -> invalid
+//   "0x1A"     -> invalid
+//   "INF"      -> invalid
+//   "NAN"      -> invalid
+//   "1e5x"     -> invalid
+// With ".":
+//   "3.14"     -> 3.14
+//   ".5"       -> 0.5
+//   "3,14"     -> invalid
+//   "1.5.0"    -> invalid
 Extended ParseNumber(std::string_view text);
