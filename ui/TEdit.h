@@ -4,6 +4,8 @@
 // An edit box: a single-line text field with a sunken three-dimensional border
 // two pixels wide, drawn over the field's own background.
 class TEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget* parent);
 

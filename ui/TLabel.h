@@ -7,6 +7,8 @@
 // its caption with its left edge fixed; an empty label takes the size of one
 // space and shows nothing. It takes neither the focus nor mouse input.
 class TLabel : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TLabel(QWidget* parent);
 

@@ -9,12 +9,23 @@
 #include "extended.h"
 
 namespace {
+
 // QApplication keeps a reference to its argument count for its whole life.
 int programNameOnly = 1;
+
+// The argument count for QApplication, once Qt's own scaling to the screen's
+// resolution is switched off: the window scales its layout itself when it is
+// created and keeps its outer size, so Qt must not scale it again.
+int& ArgumentCountWithoutToolkitScaling() {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return programNameOnly;
+}
+
 }  // namespace
 
 TApplication::TApplication(int& /*argc*/, char** argv)
-    : QApplication(programNameOnly, argv), title_(ApplicationTitle(applicationFilePath())) {}
+    : QApplication(ArgumentCountWithoutToolkitScaling(), argv),
+      title_(ApplicationTitle(applicationFilePath())) {}
 
 TApplication::~TApplication() = default;
 

@@ -1,6 +1,8 @@
 #include "error_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "errors.h"
 
@@ -11,5 +13,9 @@ void ShowErrorBox(QWidget* owner, const QString& caption, std::string_view messa
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // The window that was active gets the activation back after the box, and
+    // with it its focus control, whether or not a window manager hands it back.
+    const QPointer<QWidget> active = QApplication::activeWindow();
     box.exec();
+    if (active != nullptr && active->isVisible()) active->activateWindow();
 }

@@ -6,15 +6,30 @@
 
 namespace {
 
-// Scrolls a control that gets the focus into view of its scroll area.
+// Moves bar by the least that brings the span [low, high) of the content into
+// the visible length; a span longer than that shows its start.
+void BringIntoView(QScrollBar& bar, int low, int high, int visible) {
+    if (high - low > visible) high = low + visible;
+    if (low < bar.value()) bar.setValue(low);
+    else if (high > bar.value() + visible) bar.setValue(high - visible);
+}
+
+// Scrolls a control that gets the focus into view of its scroll area: the whole
+// control, not only its caret.
 class FocusIntoView : public QObject {
 public:
     explicit FocusIntoView(QScrollArea& area) : QObject(&area), area_(area) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            area_.ensureWidgetVisible(static_cast<QWidget*>(watched), 0, 0);
+        if (event->type() == QEvent::FocusIn) {
+            const auto* control = static_cast<QWidget*>(watched);
+            const QRect place(control->mapTo(area_.widget(), QPoint(0, 0)), control->size());
+            BringIntoView(*area_.horizontalScrollBar(), place.left(), place.left() + place.width(),
+                          area_.viewport()->width());
+            BringIntoView(*area_.verticalScrollBar(), place.top(), place.top() + place.height(),
+                          area_.viewport()->height());
+        }
         return false;
     }
 
