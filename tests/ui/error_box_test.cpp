@@ -1,6 +1,8 @@
 // The error box: markup typed by the student is shown literally, and the
 // application object's handling of the exceptions that leave a click.
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <stdexcept>
 
 #include "click_dispatch.h"
@@ -75,6 +77,14 @@ TEST_F(ErrorBoxTest, ShowsAnyOtherErrorWithTheFullStopRule) {
         EXPECT_EQ(box.text.toStdString(), c.shown);
         EXPECT_EQ(box.caption, App().Title());
     }
+}
+
+TEST_F(ErrorBoxTest, CtrlCCopiesTheCaptionAndTheText) {
+    QGuiApplication::clipboard()->clear();
+    const ShownBox box = CaptureErrorBox([&] { Click(Form().Button2); },
+                                         [](QMessageBox& shown) { QTest::keyClick(&shown, Qt::Key_C, Qt::ControlModifier); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), App().Title() + "\nInvalid floating point operation.\n");
 }
 
 TEST_F(ErrorBoxTest, TheLoopGoesOnAfterAnError) {
