@@ -82,9 +82,12 @@ TEST_F(ErrorBoxTest, ShowsAnyOtherErrorWithTheFullStopRule) {
 TEST_F(ErrorBoxTest, CtrlCCopiesTheCaptionAndTheText) {
     QGuiApplication::clipboard()->clear();
     const ShownBox box = CaptureErrorBox([&] { Click(Form().Button2); },
-                                         [](QMessageBox& shown) { QTest::keyClick(&shown, Qt::Key_C, Qt::ControlModifier); });
+                                         [](QMessageBox& shown) {
+                                             ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+                                             QTest::keyClick(&shown, Qt::Key_C, Qt::ControlModifier);
+                                         });
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), App().Title() + "\nInvalid floating point operation.\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), App().Title().toStdString() + "\nInvalid floating point operation.\n");
 }
 
 TEST_F(ErrorBoxTest, TheLoopGoesOnAfterAnError) {
