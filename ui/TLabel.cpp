@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cmath>
 
 TLabel::TLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -14,10 +15,16 @@ void TLabel::SetCaption(const QString& caption) {
     update();
 }
 
+void TLabel::FitToDesignWidth(int designWidth) {
+    const int natural = QFontMetrics(font()).horizontalAdvance(caption_);
+    condensing_ = natural > designWidth + kWidthTolerance ? static_cast<double>(designWidth) / natural : 1.0;
+    FitToCaption();
+}
+
 void TLabel::FitToCaption() {
     const QFontMetrics metrics(font());
     const QString measured = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
-    resize(metrics.horizontalAdvance(measured), metrics.height());
+    resize(static_cast<int>(std::ceil(metrics.horizontalAdvance(measured) * condensing_)), metrics.height());
 }
 
 void TLabel::paintEvent(QPaintEvent*) {
@@ -25,5 +32,6 @@ void TLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
+    if (condensing_ < 1.0) painter.scale(condensing_, 1.0);
     painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), caption_);
 }

@@ -15,12 +15,25 @@ public:
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
-    // Takes the size of the caption in the label's font.
-    void FitToCaption();
+    // Fits the label to the width its current caption was laid out for: when the
+    // caption comes out more than kWidthTolerance pixels wider in this font, the
+    // label draws this and every later caption condensed by designWidth / width,
+    // so that it ends where the layout expects and runs into nothing beside it.
+    void FitToDesignWidth(int designWidth);
+
+    // Horizontal scale of the text: 1, or below 1 when condensed.
+    double Condensing() const { return condensing_; }
+
+    // Pixels by which a caption may come out wider than its layout width before
+    // it is condensed.
+    static constexpr int kWidthTolerance = 4;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void FitToCaption();
+
     QString caption_;
+    double condensing_ = 1.0;
 };

@@ -48,8 +48,10 @@ TLabel* MakeLabel(QWidget* client, const ControlRow& row, FormScale scale) {
     auto* label = Named(new TLabel(client), row);
     label->setFont(ScaledFont(row, scale));
     SetTextColour(*label, QPalette::WindowText, row.colour);
-    label->move(ScaledGeometry(row, scale).topLeft());
+    const QRect geometry = ScaledGeometry(row, scale);
+    label->move(geometry.topLeft());
     label->SetCaption(QString::fromUtf8(row.text));
+    label->FitToDesignWidth(geometry.width());
     return label;
 }
 

@@ -2,6 +2,7 @@
 // error box it brings, and the hint disabling judging for good.
 #include <QApplication>
 #include <cfenv>
+#include <cmath>
 
 #include "form_fixture.h"
 #include "separator.h"
@@ -62,7 +63,8 @@ TEST_F(ActionsTest, JudgingShowsTheVerdictAndWidensItsLabelToTheRight) {
     EXPECT_EQ(Text(Form().Label22), "Задача решена неверно!");
     EXPECT_GT(Form().Label22->width(), correctWidth);
     EXPECT_EQ(Form().Label22->pos(), QPoint(392, 112));
-    EXPECT_EQ(Form().Label22->width(), QFontMetrics(Form().Label22->font()).horizontalAdvance(Form().Label22->Caption()));
+    const int natural = QFontMetrics(Form().Label22->font()).horizontalAdvance(Form().Label22->Caption());
+    EXPECT_EQ(Form().Label22->width(), static_cast<int>(std::ceil(natural * Form().Label22->Condensing())));
     EXPECT_TRUE(Form().Button1->isEnabled());
     EXPECT_EQ(Text(Form().Edit6), "0");
 }

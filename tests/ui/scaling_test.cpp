@@ -68,7 +68,7 @@ TEST_F(ScaledFormTest, AtOneHundredTwentyPixelsPerInchControlsAndFontsGrowInside
     EXPECT_EQ(form.Label1->font().pixelSize(), scaled(23));
     EXPECT_EQ(form.Edit1->font().pixelSize(), scaled(13));
     EXPECT_EQ(form.Edit1->height(), 24 + QFontMetrics(form.Edit1->font()).height() - scale.reference);
-    EXPECT_EQ(form.Label3->width(), QFontMetrics(form.Label3->font()).horizontalAdvance(form.Label3->Caption()));
+    EXPECT_NEAR(form.Label3->width(), scaled(16 + 201) - scaled(16), TLabel::kWidthTolerance + 1);
     // The content is bigger than the client area: both scroll bars take up the difference.
     EXPECT_EQ(form.Client()->size(), form.Image1->size());
     EXPECT_TRUE(form.horizontalScrollBar()->isVisible());

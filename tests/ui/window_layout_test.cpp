@@ -142,15 +142,31 @@ TEST_F(WindowLayoutTest, PictureLiesUnderTheLabelsAndEditBoxesAndButtonsAboveThe
 }
 
 TEST_F(WindowLayoutTest, LabelsAreSizedToTheirWholeCaptionSpacesIncluded) {
-    const QFontMetrics metrics(Form().Label3->font());
-    EXPECT_GT(Form().Label3->width(), metrics.horizontalAdvance(QString::fromUtf8("Радиус орбиты спутника  r:")));
-    EXPECT_EQ(Form().Label3->height(), metrics.height());
-    // 48 spaces keep "П = 3,14" far to the right, where the table has it.
-    EXPECT_NEAR(Form().Label8->width(), 274, 8);
-    EXPECT_NEAR(Form().Label1->width(), 703, 8);
+    const QFontMetrics metrics(Form().Label31->font());
+    EXPECT_EQ(Form().Label31->width(), metrics.horizontalAdvance(QStringLiteral("= ")));
+    EXPECT_GT(Form().Label31->width(), metrics.horizontalAdvance(QStringLiteral("=")));
+    EXPECT_EQ(Form().Label31->height(), metrics.height());
+    // 48 spaces keep "П = 3,14" far to the right, where the layout has it.
+    EXPECT_NEAR(Form().Label8->width(), 274, TLabel::kWidthTolerance);
     // An empty label takes the size of one space.
     EXPECT_EQ(Form().Label9->width(), QFontMetrics(Form().Label9->font()).horizontalAdvance(QLatin1Char(' ')));
     EXPECT_GT(Form().Label9->width(), 0);
+}
+
+TEST_F(WindowLayoutTest, NoCaptionEndsFartherRightThanTheLayoutAllows) {
+    for (const ControlRow& row : ControlTable()) {
+        if (!std::holds_alternative<TLabel* TForm1::*>(row.field)) continue;
+        const TLabel* label = Form().*std::get<TLabel* TForm1::*>(row.field);
+        EXPECT_LE(label->x() + label->width(), row.left + row.width + TLabel::kWidthTolerance) << row.name;
+        EXPECT_GE(label->x() + label->width(), row.left + row.width - 8) << row.name;
+    }
+    // So the exponent "-11" stands clear of "10", and the first solution line
+    // ends before the formula that the picture draws from x 427.
+    EXPECT_LE(Form().Label21->x() + Form().Label21->width(), Form().Label23->x());
+    EXPECT_LT(Form().Label14->x() + Form().Label14->width(), 427);
+    // A caption that fits is drawn at its natural width.
+    EXPECT_EQ(Form().Label1->Condensing(), 1.0);
+    EXPECT_GT(Form().Label15->Condensing(), 0.95);
 }
 
 QColor PixelOf(QWidget* control, QPoint at) { return control->grab().toImage().pixelColor(at); }
