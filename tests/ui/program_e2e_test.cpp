@@ -209,6 +209,33 @@ protected:
                 Field(info, "Width:") + left + right, Field(info, "Height:") + top + bottom};
     }
 
+    // Starts the program and waits for its window to take its outer size and
+    // place; returns the window's id.
+    std::string StartProgram(Child& program) {
+        program = Child({PLANET_EXERCISE}, ChildEnvironment(display_));
+        EXPECT_TRUE(program.Started());
+        std::string window;
+        EXPECT_TRUE(PollUntil([&] { return !(window = FindWindow("^Применение законов")).empty(); })) << "no window";
+        if (window.empty()) return window;
+        Geometry outer;
+        EXPECT_TRUE(PollUntil([&] {
+            outer = OuterGeometry(window);
+            return outer.width == 807 && outer.height == 628;
+        })) << "outer size " << outer.width << "x" << outer.height;
+        EXPECT_EQ(outer.x, 264);
+        EXPECT_EQ(outer.y, 270);
+        return window;
+    }
+
+    // Closes the window with Alt+F4 and expects the program to end with exit code 0.
+    void CloseWithAltF4(Child& program) {
+        X({"xdotool", "key", "--clearmodifiers", "alt+F4"});
+        const std::optional<int> status = program.WaitExit(kPatience);
+        ASSERT_TRUE(status.has_value()) << "the program did not end";
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 0);
+    }
+
     Child server_;
     Child windowManager_;
     std::string display_;
@@ -216,19 +243,10 @@ protected:
 
 TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
     const std::string caption = "Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3.";
-    Child program({PLANET_EXERCISE}, ChildEnvironment(display_));
-    ASSERT_TRUE(program.Started());
-
-    std::string window;
-    ASSERT_TRUE(PollUntil([&] { return !(window = FindWindow("^Применение законов")).empty(); })) << "no window";
+    Child program;
+    const std::string window = StartProgram(program);
+    ASSERT_FALSE(window.empty());
     EXPECT_EQ(X({"xdotool", "getwindowname", window}), caption + "\n");
-    Geometry outer;
-    EXPECT_TRUE(PollUntil([&] {
-        outer = OuterGeometry(window);
-        return outer.width == 807 && outer.height == 628;
-    })) << "outer size " << outer.width << "x" << outer.height;
-    EXPECT_EQ(outer.x, 264);
-    EXPECT_EQ(outer.y, 270);
 
     // Button1 lies at (360, 336), 145 x 57, in the client area.
     X({"xdotool", "mousemove", "--window", window, "432", "364", "click", "1"});
@@ -248,11 +266,17 @@ TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
     ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == window + "\n"; }))
         << "the window is not active again";
 
-    X({"xdotool", "key", "--clearmodifiers", "alt+F4"});
-    const std::optional<int> status = program.WaitExit(kPatience);
-    ASSERT_TRUE(status.has_value()) << "the program did not end";
-    ASSERT_TRUE(WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    CloseWithAltF4(program);
+}
+
+// The desktop announces 120 pixels per inch through the X resources: the window
+// grows its content itself, and Qt must not scale its outer size on top.
+TEST_F(ProgramTest, KeepsItsOuterSizeOnADenserScreen) {
+    X({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", "Xft.dpi:\t120\n"});
+    Child program;
+    const std::string window = StartProgram(program);
+    ASSERT_FALSE(window.empty());
+    CloseWithAltF4(program);
 }
 
 }  // namespace
