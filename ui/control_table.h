@@ -27,8 +27,8 @@ inline constexpr QRgb kNoColour = 0;
 inline constexpr int kNoTab = -1;
 
 // One control at 96 pixels per inch: position and size in pixels of the client
-// area, its UTF-8 text, and its font: Arial of fontHeight pixels (character height
-// without internal leading), colour and style.
+// area; its font: Arial of fontHeight pixels (character height without internal
+// leading), colour and style; its place in the tab order; and its UTF-8 text.
 struct ControlRow {
     const char* name;
     ControlField field;
@@ -36,11 +36,11 @@ struct ControlRow {
     int top;
     int width;
     int height;
-    const char* text;
     int fontHeight;
     QRgb colour;
     FontStyle style;
     int tabOrder;
+    const char* text;
 };
 
 // Every control of the window, in creation order.
