@@ -10,7 +10,7 @@
 #include "TEdit.h"
 #include "TImage.h"
 #include "TLabel.h"
-#include "click_dispatch.h"
+#include "handler_dispatch.h"
 #include "control_factories.h"
 #include "control_table.h"
 #include "form_scaling.h"
@@ -75,8 +75,8 @@ TForm1::TForm1(int pixelsPerInch) {
     new KeyboardBehaviour(tabOrder, this);
     ConfigureScrolling(*this, tabOrder);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { DispatchClick([this] { Button1Click(Button1); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { DispatchClick([this] { Button2Click(Button2); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { DispatchHandler([this] { Button1Click(Button1); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { DispatchHandler([this] { Button2Click(Button2); }); });
 
     move(kPosition);
     resize(kClientSize);

@@ -2,7 +2,7 @@
 
 #include "Unit1.h"
 #include "application_title.h"
-#include "click_dispatch.h"
+#include "handler_dispatch.h"
 #include "decimal_separator.h"
 #include "error_box.h"
 #include "errors.h"
@@ -55,10 +55,17 @@ int TApplication::Run() { return exec(); }
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         const bool result = QApplication::notify(receiver, event);
-        if (std::exception_ptr kept = TakeClickException()) std::rethrow_exception(kept);
+        if (std::exception_ptr kept = TakeHandlerException()) std::rethrow_exception(kept);
         return result;
     } catch (...) {
-        HandleException(std::current_exception());
+        // A paint pass must end before the box runs its own event loop: an
+        // error raised while painting is reported once the pass is over.
+        if (event->type() == QEvent::Paint) {
+            QMetaObject::invokeMethod(
+                this, [this, error = std::current_exception()] { HandleException(error); }, Qt::QueuedConnection);
+        } else {
+            HandleException(std::current_exception());
+        }
         return true;
     }
 }

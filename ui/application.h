@@ -1,7 +1,7 @@
 #pragma once
 // The application object: the program's QApplication, which owns the exercise
-// window Form1 and turns an exception that leaves a click handler into the
-// error box; after that the event loop goes on.
+// window Form1 and turns an exception that leaves one of the program's handlers
+// (handler_dispatch.h) into the error box; after that the event loop goes on.
 #include <QApplication>
 #include <exception>
 #include <memory>

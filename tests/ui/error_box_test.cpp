@@ -1,11 +1,12 @@
 // The error box: markup typed by the student is shown literally, and the
 // application object's handling of the exceptions that leave a click.
 #include <QClipboard>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <stdexcept>
 
-#include "click_dispatch.h"
+#include "handler_dispatch.h"
 #include "errors.h"
 #include "form_fixture.h"
 #include "separator.h"
@@ -38,7 +39,7 @@ public:
     explicit RaisingReceiver(std::function<void()> handler) : handler_(std::move(handler)) {}
     bool event(QEvent* event) override {
         if (event->type() != QEvent::User) return QObject::event(event);
-        DispatchClick(handler_);
+        DispatchHandler(handler_);
         return true;
     }
 
@@ -56,7 +57,7 @@ ShownBox RaiseInsideAnEvent(std::function<void()> handler) {
 
 TEST_F(ErrorBoxTest, DropsAnAbortSilently) {
     EXPECT_FALSE(RaiseInsideAnEvent([] { throw EAbort(); }).shown);
-    EXPECT_EQ(TakeClickException(), nullptr);
+    EXPECT_EQ(TakeHandlerException(), nullptr);
 }
 
 TEST_F(ErrorBoxTest, ShowsAnyOtherErrorWithTheFullStopRule) {
@@ -88,6 +89,44 @@ TEST_F(ErrorBoxTest, CtrlCCopiesTheCaptionAndTheText) {
                                          });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), App().Title().toStdString() + "\nInvalid floating point operation.\n");
+}
+
+// A control whose paint fails once, as a damaged picture would.
+class FailingPaint : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        DispatchHandler([this] {
+            if (!failed_) {
+                failed_ = true;
+                throw Exception("JPEG error #1");
+            }
+        });
+    }
+
+private:
+    bool failed_ = false;
+};
+
+TEST_F(ErrorBoxTest, AnErrorWhilePaintingIsReportedAfterThePaint) {
+    auto* control = new FailingPaint(Form().Client());
+    control->setGeometry(0, 0, 40, 40);
+    control->show();
+    bool painting = false;
+    bool boxInsideThePaint = true;
+    const ShownBox box = CaptureErrorBox(
+        [&] {
+            painting = true;
+            control->repaint();
+            painting = false;
+            QTest::qWait(50);
+        },
+        [&](QMessageBox&) { boxInsideThePaint = painting; });
+    ASSERT_TRUE(box.shown);
+    EXPECT_FALSE(boxInsideThePaint);
+    EXPECT_EQ(box.text.toStdString(), "JPEG error #1.");
 }
 
 TEST_F(ErrorBoxTest, TheLoopGoesOnAfterAnError) {
