@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench_agreement.h"
+#include "library_format.h"
 #include "exercise_actions.h"
 
 namespace {
@@ -24,12 +25,6 @@ ExerciseFormState TypedForm() {
 
 double LibraryStore(const std::string& text) {
     return static_cast<double>(std::strtold(text.c_str(), nullptr));
-}
-
-std::string LibraryFormat(double x) {
-    char buffer[40];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.15Lg", static_cast<long double>(x));
-    return std::string(buffer, static_cast<std::size_t>(length));
 }
 
 // Button2Click's steps with the C library and no error checks.
@@ -50,29 +45,20 @@ void LibraryButton2Click(ExerciseFormState& form, ExerciseValues& values) {
     form.Button1Enabled = false;
 }
 
-void BM_Button2Click(benchmark::State& state) {
+// One click of the action on a fresh copy of the typed window, per iteration.
+template <void (*Click)(ExerciseFormState&, ExerciseValues&)>
+void BM_Click(benchmark::State& state) {
     const ExerciseFormState typed = TypedForm();
     for (auto _ : state) {
         ExerciseFormState form = typed;
         ExerciseValues values;
-        Button2Click(form, values);
+        Click(form, values);
         benchmark::DoNotOptimize(form);
         benchmark::DoNotOptimize(values);
     }
 }
-BENCHMARK(BM_Button2Click)->Name("Button2Click/worked_exercise");
-
-void BM_LibraryButton2Click(benchmark::State& state) {
-    const ExerciseFormState typed = TypedForm();
-    for (auto _ : state) {
-        ExerciseFormState form = typed;
-        ExerciseValues values;
-        LibraryButton2Click(form, values);
-        benchmark::DoNotOptimize(form);
-        benchmark::DoNotOptimize(values);
-    }
-}
-BENCHMARK(BM_LibraryButton2Click)->Name("Button2Click_strtold_snprintf/worked_exercise");
+BENCHMARK(BM_Click<Button2Click>)->Name("Button2Click/worked_exercise");
+BENCHMARK(BM_Click<LibraryButton2Click>)->Name("Button2Click_strtold_snprintf/worked_exercise");
 
 }  // namespace
 

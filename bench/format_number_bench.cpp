@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_agreement.h"
+#include "library_format.h"
 #include "format_number.h"
 
 namespace {
@@ -34,13 +35,6 @@ const std::vector<ValueSet>& ValueSets() {
           9700.12853843779, 18.84}},
     };
     return sets;
-}
-
-// The C library's side: the text in a std::string, as FormatNumber returns it.
-std::string LibraryFormat(long double x) {
-    char buffer[40];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.15Lg", x);
-    return std::string(buffer, static_cast<std::size_t>(length));
 }
 
 void BM_FormatNumber(benchmark::State& state, const ValueSet* set) {
