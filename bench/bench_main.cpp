@@ -16,8 +16,11 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    const bool agree = ParseTextsAgree() & FormattedValuesAgree() & Button2ClickBaselineAgrees();
-    if (!agree) {
+    // Every check runs, so that each prints what disagrees.
+    const bool parse_agrees = ParseTextsAgree();
+    const bool format_agrees = FormattedValuesAgree();
+    const bool click_agrees = Button2ClickBaselineAgrees();
+    if (!parse_agrees || !format_agrees || !click_agrees) {
         std::fputs("exercise_bench: the two sides of a pair disagree; no figures taken\n", stderr);
         return 1;
     }

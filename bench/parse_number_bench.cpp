@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench_agreement.h"
+#include "errors.h"
 #include "parse_number.h"
 
 namespace {
@@ -70,7 +71,14 @@ bool ParseTextsAgree() {
     bool agree = true;
     for (const TextSet& set : TextSets()) {
         for (const std::string& text : set.texts) {
-            const long double ours = ParseNumber(text);
+            long double ours = 0;
+            try {
+                ours = ParseNumber(text);
+            } catch (const EConvertError& e) {
+                std::fprintf(stderr, "parse \"%s\": %s\n", text.c_str(), e.what());
+                agree = false;
+                continue;
+            }
             char* end = nullptr;
             const long double theirs = std::strtold(text.c_str(), &end);
             // strtold stops at the trailing blank that ParseNumber skips.
