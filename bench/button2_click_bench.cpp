@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bench_agreement.h"
-#include "library_format.h"
 #include "exercise_actions.h"
+#include "library_format.h"
 
 namespace {
 
