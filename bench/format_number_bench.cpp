@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench_agreement.h"
-#include "library_format.h"
 #include "format_number.h"
+#include "library_format.h"
 
 namespace {
 
