@@ -66,7 +66,7 @@ void FirstFrame(benchmark::State& state, const char* executable) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(FirstFrame, program, PROGRAM_WITH_PROBE)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstFrame, bare_window, BARE_WINDOW)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstFrame, program, PROGRAM_WITH_PROBE)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstFrame, bare_window, BARE_WINDOW)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
