@@ -1,8 +1,8 @@
 #pragma once
 #include <QLineEdit>
 
-// An edit box: a single-line text field with a sunken three-dimensional border
-// two pixels wide, drawn over the field's own background.
+// An edit box: a single-line text field with no length limit and a sunken
+// three-dimensional border two pixels wide, drawn over the field's own background.
 class TEdit : public QLineEdit {
     Q_OBJECT
 

@@ -34,9 +34,13 @@ constexpr QSize kClientSize(799, 601);
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
+// A new text shows from its start, the caret before its first character; a
+// text longer than the box scrolls inside it.
 void SetTextIfChanged(TEdit& edit, const std::string& text) {
     const QString updated = QString::fromStdString(text);
-    if (edit.text() != updated) edit.setText(updated);
+    if (edit.text() == updated) return;
+    edit.setText(updated);
+    edit.setCursorPosition(0);
 }
 
 // The controls that take part in the tab order, in that order.

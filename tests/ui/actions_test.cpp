@@ -1,6 +1,8 @@
 // Both buttons on the real window: good input, every kind of failure with the
 // error box it brings, and the hint disabling judging for good.
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <cfenv>
 #include <cmath>
 
@@ -33,6 +35,34 @@ TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
     EXPECT_GT(Form().Label29->width(), 4);
     EXPECT_FALSE(Form().Button1->isEnabled());
     EXPECT_EQ(Text(Form().Label22), "Задача не решена.");
+}
+
+TEST_F(ActionsTest, ALongHintTextScrollsInsideItsBox) {
+    EnterGivenValues("1", "1", "1");
+    Click(Form().Button2);
+    TEdit* box = Form().Edit6;
+    ASSERT_EQ(Text(box), "14992503748,1259");
+    EXPECT_EQ(box->geometry(), QRect(680, 120, 65, 24));
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    // Shown from its start, as a new text is.
+    EXPECT_EQ(box->cursorPosition(), 0);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+    box->repaint();  // a line edit works out its scrolling when it paints
+    EXPECT_EQ(box->cursorPosition(), box->text().size());
+    EXPECT_TRUE(box->rect().contains(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())) << "the text did not scroll to its end";
+    QTest::keyClick(box, Qt::Key_Home);
+    box->repaint();
+    EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+    EXPECT_EQ(box->geometry(), QRect(680, 120, 65, 24));
+}
+
+TEST_F(ActionsTest, EditBoxesTakeTextsOfAnyLength) {
+    const QString longText(100000, QLatin1Char('7'));
+    QGuiApplication::clipboard()->setText(longText);
+    Form().Edit4->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form().Edit4, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Form().Edit4->text().size(), longText.size());
 }
 
 TEST_F(ActionsTest, Button1StaysDisabledForGoodAfterAHint) {
