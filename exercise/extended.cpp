@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <functional>
 
 #include "errors.h"
 
@@ -103,35 +104,26 @@ void ResetArithmeticEnvironment() {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-Extended CheckedMul(Extended a, Extended b) {
+namespace {
+
+// One checked step: clear the flags, run op with its operands and result pinned
+// in place, then raise what the flags show.
+template <typename Op>
+inline Extended CheckedStep(Extended a, Extended b, Op op) {
     ClearStatusFlags();
     Pin(a);
     Pin(b);
-    Extended r = a * b;
+    Extended r = op(a, b);
     Pin(r);
     CheckFlags();
     return r;
 }
 
-Extended CheckedDiv(Extended a, Extended b) {
-    ClearStatusFlags();
-    Pin(a);
-    Pin(b);
-    Extended r = a / b;
-    Pin(r);
-    CheckFlags();
-    return r;
-}
+}  // namespace
 
-Extended CheckedSub(Extended a, Extended b) {
-    ClearStatusFlags();
-    Pin(a);
-    Pin(b);
-    Extended r = a - b;
-    Pin(r);
-    CheckFlags();
-    return r;
-}
+Extended CheckedMul(Extended a, Extended b) { return CheckedStep(a, b, std::multiplies<Extended>()); }
+Extended CheckedDiv(Extended a, Extended b) { return CheckedStep(a, b, std::divides<Extended>()); }
+Extended CheckedSub(Extended a, Extended b) { return CheckedStep(a, b, std::minus<Extended>()); }
 
 double CheckedToDouble(Extended x) {
     ClearStatusFlags();
