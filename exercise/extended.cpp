@@ -1,6 +1,8 @@
 #include "extended.h"
 
 #include <cfenv>
+#include <cstdint>
+#include <functional>
 
 #include "errors.h"
 
@@ -15,11 +17,56 @@ inline void Pin(T& value) {
 
 constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
+// The start-up settings: every trap masked, a 64-bit significand (x87 only),
+// rounding to nearest; SSE without flush-to-zero. Flags are the low six bits of
+// the x87 status word and of MXCSR.
+constexpr std::uint16_t kDefaultX87Control = 0x037f;
+constexpr std::uint32_t kDefaultMxcsr = 0x1f80;
+constexpr std::uint16_t kX87Flags = 0x3f;
+constexpr std::uint32_t kMxcsrFlags = 0x3f;
+
+// The control and status registers, each read or written alone: a few cycles,
+// where fegetenv, fesetenv and feclearexcept store and reload the whole x87
+// environment (about 80 ns each on this machine). The memory clobber keeps
+// them ordered with the arithmetic around, as the library calls were.
+inline std::uint16_t X87Control() {
+    std::uint16_t cw;
+    asm volatile("fnstcw %0" : "=m"(cw) : : "memory");
+    return cw;
+}
+inline void SetX87Control(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw) : "memory"); }
+inline std::uint16_t X87Status() {
+    std::uint16_t sw;
+    asm volatile("fnstsw %0" : "=a"(sw) : : "memory");
+    return sw;
+}
+inline void ClearX87Flags() { asm volatile("fnclex" : : : "memory"); }
+inline std::uint32_t Mxcsr() {
+    std::uint32_t m;
+    asm volatile("stmxcsr %0" : "=m"(m) : : "memory");
+    return m;
+}
+inline void SetMxcsr(std::uint32_t m) { asm volatile("ldmxcsr %0" : : "m"(m) : "memory"); }
+
+// Sets the x87 flags to those of status. Raising a flag without an operation
+// needs the whole environment; only a caller that had flags of its own pays.
+void RestoreX87Flags(std::uint16_t status) {
+    ClearX87Flags();
+    if ((status & kX87Flags) == 0) return;
+    struct {
+        std::uint16_t control, unused1, status, unused2;
+        std::uint32_t rest[5];
+    } env;
+    asm volatile("fnstenv %0" : "=m"(env) : : "memory");
+    env.status = static_cast<std::uint16_t>(env.status | (status & kX87Flags));
+    asm volatile("fldenv %0" : : "m"(env) : "memory");
+}
+
 // Raises the error that the status flags show, after clearing every flag.
 // Invalid operation comes first: 0/0 raises it alone, and an infinite operand
 // is never produced by the steps before.
 [[gnu::noinline]] void RaiseFromFlags(int flags) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearStatusFlags();
     if (flags & FE_INVALID) throw EInvalidOp();
     if (flags & FE_DIVBYZERO) throw EZeroDivide();
     throw EOverflow();
@@ -32,6 +79,23 @@ inline void CheckFlags() {
 
 }  // namespace
 
+void ClearStatusFlags() {
+    if ((X87Status() & kX87Flags) != 0) ClearX87Flags();
+    if (const std::uint32_t m = Mxcsr(); (m & kMxcsrFlags) != 0) SetMxcsr(m & ~kMxcsrFlags);
+}
+
+DefaultEnvironmentScope::DefaultEnvironmentScope()
+    : control_(X87Control()), status_(X87Status()), mxcsr_(Mxcsr()) {
+    if (control_ != kDefaultX87Control) SetX87Control(kDefaultX87Control);
+    if ((mxcsr_ & ~kMxcsrFlags) != kDefaultMxcsr) SetMxcsr(kDefaultMxcsr | (mxcsr_ & kMxcsrFlags));
+}
+
+DefaultEnvironmentScope::~DefaultEnvironmentScope() {
+    if (((X87Status() ^ status_) & kX87Flags) != 0) RestoreX87Flags(status_);
+    if (control_ != kDefaultX87Control) SetX87Control(control_);
+    if (Mxcsr() != mxcsr_) SetMxcsr(mxcsr_);
+}
+
 void ResetArithmeticEnvironment() {
     // The default environment of this platform is extended precision, rounding
     // to nearest and every trap masked; make sure of each.
@@ -40,38 +104,29 @@ void ResetArithmeticEnvironment() {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-Extended CheckedMul(Extended a, Extended b) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+namespace {
+
+// One checked step: clear the flags, run op with its operands and result pinned
+// in place, then raise what the flags show.
+template <typename Op>
+inline Extended CheckedStep(Extended a, Extended b, Op op) {
+    ClearStatusFlags();
     Pin(a);
     Pin(b);
-    Extended r = a * b;
+    Extended r = op(a, b);
     Pin(r);
     CheckFlags();
     return r;
 }
 
-Extended CheckedDiv(Extended a, Extended b) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    Pin(a);
-    Pin(b);
-    Extended r = a / b;
-    Pin(r);
-    CheckFlags();
-    return r;
-}
+}  // namespace
 
-Extended CheckedSub(Extended a, Extended b) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    Pin(a);
-    Pin(b);
-    Extended r = a - b;
-    Pin(r);
-    CheckFlags();
-    return r;
-}
+Extended CheckedMul(Extended a, Extended b) { return CheckedStep(a, b, std::multiplies<Extended>()); }
+Extended CheckedDiv(Extended a, Extended b) { return CheckedStep(a, b, std::divides<Extended>()); }
+Extended CheckedSub(Extended a, Extended b) { return CheckedStep(a, b, std::minus<Extended>()); }
 
 double CheckedToDouble(Extended x) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearStatusFlags();
     Pin(x);
     double r = static_cast<double>(x);
     Pin(r);

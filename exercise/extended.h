@@ -7,6 +7,7 @@
 // format. Traps stay masked; the checked steps read the status flags after each
 // operation and turn division by zero, invalid operation and overflow into
 // EZeroDivide, EInvalidOp and EOverflow. Underflow and inexact stay silent.
+#include <cstdint>
 #include <limits>
 
 static_assert(std::numeric_limits<long double>::digits == 64 &&
@@ -21,6 +22,26 @@ using Extended = long double;
 // Sets the start-up environment: rounding to nearest, extended precision, every
 // trap masked, every status flag clear.
 void ResetArithmeticEnvironment();
+
+// Clears every status flag, of the x87 unit and of SSE alike.
+void ClearStatusFlags();
+
+// For its lifetime, the start-up environment: rounding to nearest, extended
+// precision, every trap masked. On exit the caller's control settings and status
+// flags are as they were, flags raised inside the scope gone. Only what differs
+// is written: loading a whole environment costs as much as a short parse.
+class DefaultEnvironmentScope {
+public:
+    DefaultEnvironmentScope();
+    ~DefaultEnvironmentScope();
+    DefaultEnvironmentScope(const DefaultEnvironmentScope&) = delete;
+    DefaultEnvironmentScope& operator=(const DefaultEnvironmentScope&) = delete;
+
+private:
+    std::uint16_t control_;  // x87 control word
+    std::uint16_t status_;   // x87 status word
+    std::uint32_t mxcsr_;    // SSE control and status
+};
 
 // Checked steps. Each returns the correctly rounded result, or raises the error
 // that the operation's status flags show; the flags are clear again on return or raise.

@@ -1,6 +1,5 @@
 #include "parse_number.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -21,33 +20,46 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// Keeps the arithmetic of the parse inside the environment it runs in.
-template <typename T>
-inline void Pin(T& value) {
-    asm volatile("" : "+m"(value) : : "memory");
-}
-
-// The floating-point environment a parse runs in: the default one (rounding to
-// nearest, extended precision, traps masked); the caller's comes back on exit.
-class OwnEnvironment {
-public:
-    OwnEnvironment() {
-        std::fegetenv(&saved_);
-        std::fesetenv(FE_DFL_ENV);
-    }
-    ~OwnEnvironment() { std::fesetenv(&saved_); }
-    OwnEnvironment(const OwnEnvironment&) = delete;
-    OwnEnvironment& operator=(const OwnEnvironment&) = delete;
-
-private:
-    std::fenv_t saved_;
-};
+// Keeps the arithmetic of the parse inside the environment it runs in: the
+// value is complete here, before the environment scope ends. It stays on the
+// x87 stack; a round trip through memory would cost more than a short parse.
+inline void Pin(Extended& value) { asm volatile("" : "+t"(value)); }
+// The same for a test on the value: Clang otherwise moves it past the scope's
+// end, where a comparison of a subnormal raises the x87 denormal flag.
+inline void Pin(bool& outcome) { asm volatile("" : "+r"(outcome)); }
 
 struct Scanned {
     bool valid = false;
     bool negative = false;
     Extended digits = 0;         // D: every mantissa digit, in order
     std::int64_t exponent = 0;   // the exponent's value with its sign, minus the fraction digits
+};
+
+// D <- D * 10 + digit, each step rounded to extended. Both steps are exact
+// while D * 10 + 9 stays below 2^64, so D is kept as an integer until then (19
+// digits at least), and continued in extended from its exact value after.
+class DigitAccumulator {
+public:
+    void Add(int digit) {
+        if (!in_extended_) {
+            if (whole_ <= kLargestExactBeforeStep) {
+                whole_ = whole_ * 10 + static_cast<std::uint64_t>(digit);
+                return;
+            }
+            d_ = static_cast<Extended>(whole_);
+            in_extended_ = true;
+        }
+        d_ = d_ * 10;
+        d_ = d_ + digit;
+    }
+    Extended Value() const { return in_extended_ ? d_ : static_cast<Extended>(whole_); }
+
+private:
+    // (2^64 - 1 - 9) / 10: the largest D whose next step stays below 2^64.
+    static constexpr std::uint64_t kLargestExactBeforeStep = (UINT64_MAX - 9) / 10;
+    std::uint64_t whole_ = 0;
+    Extended d_ = 0;
+    bool in_extended_ = false;
 };
 
 // Reads the text by the syntax in the header; computes D on the way.
@@ -64,10 +76,9 @@ Scanned Scan(std::string_view text, char separator) {
     }
     // 3. The mantissa: digits, then optionally the separator and digits.
     bool mantissa = false;
-    Extended d = 0;
+    DigitAccumulator digits;
     while (i < n && IsDigit(text[i])) {
-        d = d * 10;
-        d = d + (text[i] - '0');
+        digits.Add(text[i] - '0');
         mantissa = true;
         ++i;
     }
@@ -76,8 +87,7 @@ Scanned Scan(std::string_view text, char separator) {
         mantissa = true;
         ++i;
         while (i < n && IsDigit(text[i])) {
-            d = d * 10;
-            d = d + (text[i] - '0');
+            digits.Add(text[i] - '0');
             ++fraction_digits;
             ++i;
         }
@@ -102,6 +112,7 @@ Scanned Scan(std::string_view text, char separator) {
     while (i < n && text[i] == kBlank) ++i;
     if (i != n) return out;
 
+    Extended d = digits.Value();
     Pin(d);
     out.valid = true;
     out.digits = d;
@@ -116,19 +127,22 @@ Extended ParseNumber(std::string_view text) {
     Extended value = 0;
     bool overflow = false;
     {
-        OwnEnvironment environment;
+        // The default environment; the caller's comes back, flags included.
+        DefaultEnvironmentScope environment;
         const Scanned scanned = Scan(text, separator);
         if (!scanned.valid) RejectText(text);
         // Value steps 1-3: D is scanned; scale it by 10^n. Below -5120 the scale
         // gives zero whatever n is, so n is clamped to keep it an int.
         const std::int64_t n = scanned.exponent < -kScaleLimit ? -kScaleLimit : scanned.exponent;
-        value = ScaleByPowerOfTen(scanned.digits, static_cast<int>(n));
+        // n = 0 leaves D as it is (the scale's first step): no call.
+        value = n == 0 ? scanned.digits : ScaleByPowerOfTen(scanned.digits, static_cast<int>(n));
         // 4. The sign; "-0" stays negative zero.
         if (scanned.negative) value = -value;
         Pin(value);
         // 5. An overflowing step leaves an infinity: rounding to nearest makes one,
         // and neither a product nor a quotient by a finite power of ten undoes it.
         overflow = std::isinf(scanned.digits) || std::isinf(value);
+        Pin(overflow);
     }
     if (overflow) RejectText(text);
     return value;

@@ -1,0 +1,9 @@
+// The program as it ships, with the first-frame probe installed before its
+// window is shown.
+#include "application.h"
+#include "first_frame_probe.h"
+#include "program.h"
+
+int main(int argc, char** argv) {
+    return RunProgram(argc, argv, [](TApplication& application) { InstallFirstFrameProbe(application); });
+}

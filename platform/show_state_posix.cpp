@@ -1,0 +1,3 @@
+#include "show_state.h"
+
+ShowState StartupShowState() { return ShowState::Normal; }

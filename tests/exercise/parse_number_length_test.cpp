@@ -1,0 +1,99 @@
+// Texts of a million characters parse in time proportional to their length.
+// Not a timed test: it compares the processor time of 1M characters with that
+// of 100k of the same kind, each the least of several runs, against a wide bound
+// that a quadratic parse (100x) cannot meet and a linear one (10x) meets even
+// under the sanitizers. Processor time, not the clock on the wall, so that other
+// work on a loaded machine does not count.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "decimal_separator.h"
+#include "errors.h"
+#include "parse_number.h"
+
+namespace {
+
+struct LongTextCase {
+    const char* kind;
+    char separator;
+    std::function<std::string(std::size_t)> make;  // a text of the given length
+    bool valid;
+    long double value;  // when valid
+};
+
+const LongTextCase kCases[] = {
+    {"leading zeros", ',', [](std::size_t n) { return std::string(n - 1, '0') + "1"; }, true, 1},
+    {"blanks around", '.',
+     [](std::size_t n) { return std::string(n / 2, ' ') + "5" + std::string(n - n / 2 - 1, ' '); },
+     true, 5},
+    {"fraction zeros", ',', [](std::size_t n) { return "0," + std::string(n - 3, '0') + "1"; },
+     true, 0},
+    {"exponent zeros", '.', [](std::size_t n) { return "7E" + std::string(n - 2, '0'); }, true, 7},
+    {"mantissa overflow", ',', [](std::size_t n) { return std::string(n, '9'); }, false, 0},
+    {"junk at the end", '.', [](std::size_t n) { return std::string(n - 1, '0') + "x"; }, false, 0},
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.kind; }
+
+// Parses the text once; checks the outcome; returns the processor seconds it took.
+double TimedParse(const LongTextCase& c, const std::string& text) {
+    const std::clock_t start = std::clock();
+    bool valid = true;
+    long double value = 0;
+    try {
+        value = ParseNumber(text);
+    } catch (const EConvertError& e) {
+        valid = false;
+        EXPECT_EQ(e.Message().size(), text.size() + 38);  // the whole text is in the message
+    }
+    const std::clock_t stop = std::clock();
+    EXPECT_EQ(valid, c.valid);
+    if (valid) {
+        EXPECT_EQ(value, c.value);
+    }
+    return static_cast<double>(stop - start) / CLOCKS_PER_SEC;
+}
+
+class ParseNumberLength : public ::testing::TestWithParam<LongTextCase> {
+protected:
+    void SetUp() override { saved_ = DecimalSeparatorSetting; }
+    void TearDown() override { DecimalSeparatorSetting = saved_; }
+
+private:
+    char saved_ = '.';
+};
+
+TEST_P(ParseNumberLength, MillionCharactersParseInLinearTime) {
+    const LongTextCase& c = GetParam();
+    DecimalSeparatorSetting = c.separator;
+    const std::string shorter = c.make(100'000);
+    const std::string longer = c.make(1'000'000);
+    ASSERT_EQ(longer.size(), 1'000'000u);
+    // The least of several alternating runs: interference only ever adds time.
+    double fastest_shorter = INFINITY;
+    double fastest_longer = INFINITY;
+    for (int run = 0; run < 9; ++run) {
+        fastest_shorter = std::min(fastest_shorter, TimedParse(c, shorter));
+        fastest_longer = std::min(fastest_longer, TimedParse(c, longer));
+    }
+    RecordProperty("seconds_1M", std::to_string(fastest_longer));
+    RecordProperty("seconds_100k", std::to_string(fastest_shorter));
+    EXPECT_LT(fastest_longer, 30 * fastest_shorter)
+        << c.kind << ": 1M characters " << fastest_longer << " s, 100k " << fastest_shorter << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ParseNumberLength, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<LongTextCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.kind; *p; ++p)
+                                 if (*p != ' ') name += *p;
+                             return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The error box: markup typed by the student is shown literally, and the
+// application object's handling of the exceptions that leave a click.
+#include <QClipboard>
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <stdexcept>
+
+#include "handler_dispatch.h"
+#include "errors.h"
+#include "form_fixture.h"
+#include "separator.h"
+
+namespace {
+
+class ErrorBoxTest : public FormTest {
+protected:
+    SeparatorScope comma_{','};
+};
+
+TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
+    const char* const texts[] = {"<b>x</b>", "x &lt; y", "<img src=\"planet.png\">", "<i>М</i>"};
+    Type(Form().Edit1, QStringLiteral("1"));
+    Type(Form().Edit3, QStringLiteral("1"));
+    Type(Form().Edit5, QStringLiteral("1"));
+    for (const char* text : texts) {
+        Type(Form().Edit2, QString::fromUtf8(text));
+        const ShownBox box = CaptureErrorBox([&] { Click(Form().Button1); });
+        ASSERT_TRUE(box.shown) << text;
+        EXPECT_EQ(box.text.toStdString(), "'" + std::string(text) + "' is not a valid floating point value.");
+        EXPECT_EQ(box.format, Qt::PlainText);
+        EXPECT_EQ(box.labelFormat, Qt::PlainText);
+    }
+}
+
+// Sends an event to a receiver whose handler runs a click handler that raises.
+class RaisingReceiver : public QObject {
+public:
+    explicit RaisingReceiver(std::function<void()> handler) : handler_(std::move(handler)) {}
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        DispatchHandler(handler_);
+        return true;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+ShownBox RaiseInsideAnEvent(std::function<void()> handler) {
+    RaisingReceiver receiver(std::move(handler));
+    return CaptureErrorBox([&] {
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+    });
+}
+
+TEST_F(ErrorBoxTest, DropsAnAbortSilently) {
+    EXPECT_FALSE(RaiseInsideAnEvent([] { throw EAbort(); }).shown);
+    EXPECT_EQ(TakeHandlerException(), nullptr);
+}
+
+TEST_F(ErrorBoxTest, ShowsAnyOtherErrorWithTheFullStopRule) {
+    struct Case {
+        std::function<void()> raise;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {[] { throw EConvertError("'x' is not a valid floating point value"); }, "'x' is not a valid floating point value."},
+        {[] { throw Exception("Нет ответа"); }, "Нет ответа."},
+        {[] { throw Exception("Готово!"); }, "Готово!"},
+        {[] { throw EZeroDivide(); }, "Floating point division by zero."},
+        {[] { throw std::runtime_error("out of memory"); }, "out of memory."},
+    };
+    for (const Case& c : cases) {
+        const ShownBox box = RaiseInsideAnEvent(c.raise);
+        ASSERT_TRUE(box.shown) << c.shown;
+        EXPECT_EQ(box.text.toStdString(), c.shown);
+        EXPECT_EQ(box.caption, App().Title());
+    }
+}
+
+TEST_F(ErrorBoxTest, CtrlCCopiesTheCaptionAndTheText) {
+    QGuiApplication::clipboard()->clear();
+    const ShownBox box = CaptureErrorBox([&] { Click(Form().Button2); },
+                                         [](QMessageBox& shown) {
+                                             ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+                                             QTest::keyClick(&shown, Qt::Key_C, Qt::ControlModifier);
+                                         });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), App().Title().toStdString() + "\nInvalid floating point operation.\n");
+}
+
+// A control whose paint fails once, as a damaged picture would.
+class FailingPaint : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        DispatchHandler([this] {
+            if (!failed_) {
+                failed_ = true;
+                throw Exception("JPEG error #1");
+            }
+        });
+    }
+
+private:
+    bool failed_ = false;
+};
+
+TEST_F(ErrorBoxTest, AnErrorWhilePaintingIsReportedAfterThePaint) {
+    auto* control = new FailingPaint(Form().Client());
+    control->setGeometry(0, 0, 40, 40);
+    control->show();
+    bool painting = false;
+    bool boxInsideThePaint = true;
+    const ShownBox box = CaptureErrorBox(
+        [&] {
+            painting = true;
+            control->repaint();
+            painting = false;
+            QTest::qWait(50);
+        },
+        [&](QMessageBox&) { boxInsideThePaint = painting; });
+    ASSERT_TRUE(box.shown);
+    EXPECT_FALSE(boxInsideThePaint);
+    EXPECT_EQ(box.text.toStdString(), "JPEG error #1.");
+}
+
+TEST_F(ErrorBoxTest, TheLoopGoesOnAfterAnError) {
+    EXPECT_TRUE(RaiseInsideAnEvent([] { throw EOverflow(); }).shown);
+    Type(Form().Edit1, QStringLiteral("1"));
+    Type(Form().Edit3, QStringLiteral("1"));
+    Type(Form().Edit5, QStringLiteral("1"));
+    Click(Form().Button2);
+    EXPECT_EQ(Text(Form().Edit8), "2,355");
+}
+
+}  // namespace

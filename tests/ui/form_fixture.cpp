@@ -1,0 +1,71 @@
+#include "form_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include "extended.h"
+
+ShownBox CaptureErrorBox(const std::function<void()>& action,
+                         const std::function<void(QMessageBox&)>& whileShown) {
+    ShownBox result;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll.stop();
+        result.shown = true;
+        result.caption = box->windowTitle();
+        result.text = box->text();
+        result.icon = box->icon();
+        result.format = box->textFormat();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            result.labelFormat = label->textFormat();
+        result.buttons = box->standardButtons();
+        result.buttonCount = static_cast<int>(box->buttons().size());
+        result.modality = box->windowModality();
+        if (whileShown) whileShown(*box);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
+        else box->close();
+    });
+    QWidget* active = QApplication::activeWindow();
+    poll.start();
+    action();
+    poll.stop();
+    // The window system gives the activation back to the window after the box.
+    if (result.shown && active != nullptr) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(active));
+    }
+    return result;
+}
+
+void FormTest::SetUp() {
+    ResetArithmeticEnvironment();
+    TForm1& form = App().CreateForm();
+    App().ShowMainForm(ShowState::Normal);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+void FormTest::TearDown() { App().Form1()->close(); }
+
+void FormTest::Type(TEdit* edit, const QString& text) {
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar ch : text) {
+        // QTest knows key codes for ASCII only; other letters arrive as their text.
+        if (ch.unicode() < 0x80) QTest::keyClick(edit, static_cast<char>(ch.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    ASSERT_EQ(edit->text(), text);
+}
+
+void FormTest::Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
+
+QString FormTest::FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}

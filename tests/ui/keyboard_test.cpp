@@ -1,0 +1,153 @@
+// The window's keyboard: initial focus, the tab order, selection on entry, the
+// keys that press a button and those that must not.
+#include <QApplication>
+#include <QStringList>
+
+#include "form_fixture.h"
+#include "separator.h"
+
+namespace {
+
+class KeyboardTest : public FormTest {
+protected:
+    // Given values that both actions accept.
+    void EnterGivenValues() {
+        Type(Form().Edit1, QStringLiteral("1"));
+        Type(Form().Edit3, QStringLiteral("1"));
+        Type(Form().Edit5, QStringLiteral("1"));
+    }
+    QStringList WalkFocus(Qt::Key key, int presses) {
+        QStringList visited;
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << FocusName();
+        }
+        return visited;
+    }
+    SeparatorScope comma_{','};
+};
+
+const QStringList kTabOrder = {"Edit1", "Button1", "Edit3", "Edit6", "Button2", "Edit4",
+                               "Edit5", "Edit2",   "Edit7", "Edit8", "Edit9"};
+
+TEST_F(KeyboardTest, StartsInEdit1WithItsTextSelectedSoTypingReplacesIt) {
+    EXPECT_EQ(FocusName(), "Edit1");
+    EXPECT_EQ(Form().Edit1->selectedText(), "0");
+    QTest::keyClicks(Form().Edit1, "42");
+    EXPECT_EQ(Text(Form().Edit1), "42");
+}
+
+TEST_F(KeyboardTest, TabWalksTheTabOrderAndWrapsAround) {
+    QStringList expected = kTabOrder.mid(1);
+    expected << "Edit1";
+    EXPECT_EQ(WalkFocus(Qt::Key_Tab, 11), expected);
+}
+
+TEST_F(KeyboardTest, ShiftTabWalksBackAndWrapsAround) {
+    QStringList expected;
+    for (auto it = kTabOrder.rbegin(); it != kTabOrder.rend(); ++it) expected << *it;
+    EXPECT_EQ(WalkFocus(Qt::Key_Backtab, 11), expected);
+}
+
+TEST_F(KeyboardTest, TabNeverStopsOnButton1AfterAHint) {
+    EnterGivenValues();
+    Click(Form().Button2);
+    ASSERT_FALSE(Form().Button1->isEnabled());
+    Form().Edit1->setFocus(Qt::TabFocusReason);
+    const QStringList forward = WalkFocus(Qt::Key_Tab, 22);
+    const QStringList backward = WalkFocus(Qt::Key_Backtab, 22);
+    EXPECT_FALSE(forward.contains("Button1"));
+    EXPECT_FALSE(backward.contains("Button1"));
+    EXPECT_EQ(forward.first(), "Edit3");
+    EXPECT_EQ(forward.count("Edit1"), 2);
+}
+
+TEST_F(KeyboardTest, CtrlTabDoesNotMoveTheFocus) {
+    QTest::keyClick(Form().Edit1, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(FocusName(), "Edit1");
+}
+
+TEST_F(KeyboardTest, KeyboardEntrySelectsTheWholeTextAndAClickDoesNot) {
+    Type(Form().Edit3, QStringLiteral("12,5"));
+    Form().Edit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form().Edit1, Qt::Key_Tab);  // Button1
+    QTest::keyClick(Form().Button1, Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), "Edit3");
+    EXPECT_EQ(Form().Edit3->selectedText(), "12,5");
+    QTest::keyClick(Form().Edit3, Qt::Key_Backtab);  // Button1
+    QTest::keyClick(Form().Button1, Qt::Key_Right);  // an arrow on a button is keyboard entry too
+    EXPECT_EQ(Form().Edit3->selectedText(), "12,5");
+
+    Type(Form().Edit6, QStringLiteral("777"));
+    Form().Edit1->setFocus(Qt::TabFocusReason);
+    Click(Form().Edit6);
+    EXPECT_EQ(FocusName(), "Edit6");
+    EXPECT_TRUE(Form().Edit6->selectedText().isEmpty());
+}
+
+TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        App().CreateForm();
+        App().ShowMainForm(ShowState::Normal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+        EnterGivenValues();
+        Form().Button2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form().Button2, key);
+        EXPECT_EQ(Text(Form().Edit8), "2,355");
+        EXPECT_EQ(Text(Form().Label29), "Подсказка!");
+    }
+}
+
+TEST_F(KeyboardTest, EnterAndEscapeInAnEditBoxPressNoButton) {
+    EnterGivenValues();
+    Type(Form().Edit4, QStringLiteral("1"));
+    for (TEdit* edit : {Form().Edit1, Form().Edit4, Form().Edit9}) {
+        edit->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            const ShownBox box = CaptureErrorBox([&] { QTest::keyClick(edit, key); });
+            EXPECT_FALSE(box.shown);
+        }
+    }
+    EXPECT_EQ(Text(Form().Edit8), "0");
+    EXPECT_EQ(Text(Form().Label29), "");
+    EXPECT_EQ(Text(Form().Label22), "Задача не решена.");
+}
+
+TEST_F(KeyboardTest, EscapeOnAButtonPressesNothing) {
+    EnterGivenValues();
+    Form().Button2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form().Button2, Qt::Key_Escape);
+    EXPECT_EQ(Text(Form().Edit8), "0");
+    EXPECT_EQ(FocusName(), "Button2");
+}
+
+TEST_F(KeyboardTest, ArrowKeysOnAButtonMoveTheFocusAlongTheTabOrder) {
+    struct Case {
+        QPushButton* TForm1::*button;
+        Qt::Key key;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {&TForm1::Button1, Qt::Key_Right, "Edit3"}, {&TForm1::Button1, Qt::Key_Down, "Edit3"},
+        {&TForm1::Button1, Qt::Key_Left, "Edit1"},  {&TForm1::Button1, Qt::Key_Up, "Edit1"},
+        {&TForm1::Button2, Qt::Key_Down, "Edit4"},  {&TForm1::Button2, Qt::Key_Up, "Edit6"},
+    };
+    for (const Case& c : cases) {
+        QPushButton* button = Form().*c.button;
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, c.key);
+        EXPECT_EQ(FocusName(), c.reached) << button->objectName().toStdString() << " key " << c.key;
+    }
+}
+
+TEST_F(KeyboardTest, ArrowKeysInAnEditBoxMoveTheCaret) {
+    Type(Form().Edit5, QStringLiteral("123"));
+    QTest::keyClick(Form().Edit5, Qt::Key_Left);
+    EXPECT_EQ(Form().Edit5->cursorPosition(), 2);
+    QTest::keyClick(Form().Edit5, Qt::Key_Right);
+    EXPECT_EQ(Form().Edit5->cursorPosition(), 3);
+    EXPECT_EQ(FocusName(), "Edit5");
+}
+
+}  // namespace

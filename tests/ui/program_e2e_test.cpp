@@ -1,0 +1,282 @@
+// The real program on a real X server (Xvfb) with a real window manager
+// (openbox), driven by xdotool: the window appears with its caption and outer
+// size, a click on Button1 brings the error box, Enter closes it, Alt+F4 closes
+// the window and the program ends with exit code 0.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Long enough for a loaded two-core machine; every wait polls and ends early.
+constexpr auto kPatience = 30s;
+
+// The environment of this process with DISPLAY set and Qt's platform left to its
+// default, for the children.
+std::vector<std::string> ChildEnvironment(const std::string& display) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        if (variable.rfind("DISPLAY=", 0) == 0 || variable.rfind("QT_QPA_PLATFORM=", 0) == 0) continue;
+        environment.push_back(variable);
+    }
+    if (!display.empty()) environment.push_back("DISPLAY=" + display);
+    return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& s : strings) pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// A child process, stopped with SIGTERM (then SIGKILL) by its process id if it
+// is still running when the object goes.
+class Child {
+public:
+    Child() = default;
+    Child(std::vector<std::string> argv, std::vector<std::string> environment,
+          posix_spawn_file_actions_t* actions = nullptr) {
+        auto args = Pointers(argv);
+        auto env = Pointers(environment);
+        if (posix_spawnp(&pid_, args[0], actions, nullptr, args.data(), env.data()) != 0) pid_ = -1;
+    }
+    Child(Child&& other) noexcept : pid_(std::exchange(other.pid_, -1)) {}
+    Child& operator=(Child&& other) noexcept {
+        Stop();
+        pid_ = std::exchange(other.pid_, -1);
+        return *this;
+    }
+    ~Child() { Stop(); }
+
+    bool Started() const { return pid_ > 0; }
+
+    // The exit status once the child has ended within timeout.
+    std::optional<int> WaitExit(Clock::duration timeout) {
+        const auto end = Clock::now() + timeout;
+        while (pid_ > 0) {
+            int status = 0;
+            const pid_t done = waitpid(pid_, &status, WNOHANG);
+            if (done == pid_) {
+                pid_ = -1;
+                return status;
+            }
+            if (done < 0 || Clock::now() > end) break;
+            std::this_thread::sleep_for(20ms);
+        }
+        return std::nullopt;
+    }
+
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        if (!WaitExit(5s)) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Runs a command to its end and returns what it wrote on its standard output.
+std::string Output(std::vector<std::string> argv, const std::string& display) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    Child child(std::move(argv), ChildEnvironment(display), &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    child.WaitExit(kPatience);
+    return text;
+}
+
+template <class Condition>
+bool PollUntil(Condition condition, Clock::duration timeout = kPatience) {
+    const auto end = Clock::now() + timeout;
+    while (!condition()) {
+        if (Clock::now() > end) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+bool OnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+int Field(const std::string& text, const std::string& label) {
+    const auto at = text.find(label);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        StartServer();
+        ASSERT_FALSE(display_.empty()) << "Xvfb did not report its display";
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        windowManager_ = Child({"openbox", "--sm-disable"}, ChildEnvironment(display_), &quiet);
+        posix_spawn_file_actions_destroy(&quiet);
+        ASSERT_TRUE(windowManager_.Started());
+        ASSERT_TRUE(PollUntil([&] { return X({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos; }))
+            << "openbox did not start";
+    }
+
+    // Xvfb picks a free display itself and writes its number when it is ready.
+    void StartServer() {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24",
+                                         "-nolisten", "tcp"};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        server_ = Child(argv, ChildEnvironment(""), &actions);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        std::string number;
+        pollfd wait{ready[0], POLLIN, 0};
+        char c;
+        while (poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0 && read(ready[0], &c, 1) == 1 &&
+               c != '\n')
+            number += c;
+        close(ready[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+
+    std::string X(std::vector<std::string> argv) { return Output(std::move(argv), display_); }
+
+    // The first visible window whose name matches pattern, or "".
+    std::string FindWindow(const std::string& pattern) {
+        std::stringstream ids(X({"xdotool", "search", "--onlyvisible", "--name", pattern}));
+        std::string id;
+        ids >> id;
+        return id;
+    }
+
+    // The window's client area on the screen and the frame around it.
+    Geometry OuterGeometry(const std::string& window) {
+        const std::string info = X({"xwininfo", "-id", window});
+        const std::string extents = X({"xprop", "-id", window, "_NET_FRAME_EXTENTS"});
+        int left = 0, right = 0, top = 0, bottom = 0;
+        const auto equals = extents.find('=');
+        if (equals == std::string::npos ||
+            std::sscanf(extents.c_str() + equals + 1, " %d, %d, %d, %d", &left, &right, &top, &bottom) != 4)
+            return {};
+        return {Field(info, "Absolute upper-left X:") - left, Field(info, "Absolute upper-left Y:") - top,
+                Field(info, "Width:") + left + right, Field(info, "Height:") + top + bottom};
+    }
+
+    // Starts the program and waits for its window to take its outer size and
+    // place; returns the window's id.
+    std::string StartProgram(Child& program) {
+        program = Child({PLANET_EXERCISE}, ChildEnvironment(display_));
+        EXPECT_TRUE(program.Started());
+        std::string window;
+        EXPECT_TRUE(PollUntil([&] { return !(window = FindWindow("^Применение законов")).empty(); })) << "no window";
+        if (window.empty()) return window;
+        Geometry outer;
+        EXPECT_TRUE(PollUntil([&] {
+            outer = OuterGeometry(window);
+            return outer.width == 807 && outer.height == 628;
+        })) << "outer size " << outer.width << "x" << outer.height;
+        EXPECT_EQ(outer.x, 264);
+        EXPECT_EQ(outer.y, 270);
+        return window;
+    }
+
+    // Closes the window with Alt+F4 and expects the program to end with exit code 0.
+    void CloseWithAltF4(Child& program) {
+        X({"xdotool", "key", "--clearmodifiers", "alt+F4"});
+        const std::optional<int> status = program.WaitExit(kPatience);
+        ASSERT_TRUE(status.has_value()) << "the program did not end";
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 0);
+    }
+
+    Child server_;
+    Child windowManager_;
+    std::string display_;
+};
+
+TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
+    const std::string caption = "Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3.";
+    Child program;
+    const std::string window = StartProgram(program);
+    ASSERT_FALSE(window.empty());
+    EXPECT_EQ(X({"xdotool", "getwindowname", window}), caption + "\n");
+
+    // Button1 lies at (360, 336), 145 x 57, in the client area.
+    X({"xdotool", "mousemove", "--window", window, "432", "364", "click", "1"});
+    std::string box;
+    ASSERT_TRUE(PollUntil([&] { return !(box = FindWindow("^planet-exercise$")).empty(); })) << "no error box";
+    ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == box + "\n"; })) << "the box is not active";
+    X({"xdotool", "key", "--clearmodifiers", "ctrl+c"});
+    std::string copied;
+    EXPECT_TRUE(PollUntil([&] {
+        copied = X({CLIPBOARD_TEXT});
+        return !copied.empty();
+    }));
+    EXPECT_EQ(copied, "planet-exercise\nInvalid floating point operation.\n");
+
+    X({"xdotool", "key", "--clearmodifiers", "Return"});
+    EXPECT_TRUE(PollUntil([&] { return FindWindow("^planet-exercise$").empty(); })) << "Enter did not close the box";
+    ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == window + "\n"; }))
+        << "the window is not active again";
+
+    CloseWithAltF4(program);
+}
+
+// The desktop announces 120 pixels per inch through the X resources: the window
+// grows its content itself, and Qt must not scale its outer size on top.
+TEST_F(ProgramTest, KeepsItsOuterSizeOnADenserScreen) {
+    X({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", "Xft.dpi:\t120\n"});
+    Child program;
+    const std::string window = StartProgram(program);
+    ASSERT_FALSE(window.empty());
+    CloseWithAltF4(program);
+}
+
+}  // namespace

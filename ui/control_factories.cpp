@@ -1,0 +1,95 @@
+#include "control_factories.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+
+#include "TEdit.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "Unit1.h"
+
+namespace {
+
+QRect ScaledGeometry(const ControlRow& row, FormScale scale) {
+    return ScaleRect(QRect(row.left, row.top, row.width, row.height), scale);
+}
+
+QFont ScaledFont(const ControlRow& row, FormScale scale) {
+    return DesignFont(ScaleValue(row.fontHeight, scale), row.style);
+}
+
+void SetTextColour(QWidget& control, QPalette::ColorRole role, QRgb colour) {
+    QPalette palette = control.palette();
+    palette.setColor(role, QColor(colour));
+    control.setPalette(palette);
+}
+
+template <class Control>
+Control* Named(Control* control, const ControlRow& row) {
+    control->setObjectName(QString::fromLatin1(row.name));
+    return control;
+}
+
+}  // namespace
+
+int EditHeight(const QFont& font) {
+    constexpr int kThinBorders = 8;
+    const int mend = kDesignEditHeight - kThinBorders - ReferenceTextHeight();
+    return QFontMetrics(font).height() + kThinBorders + mend;
+}
+
+TImage* MakePicture(QWidget* client, const ControlRow& row, FormScale scale) {
+    auto* picture = Named(new TImage(client), row);
+    picture->setGeometry(ScaledGeometry(row, scale));
+    return picture;
+}
+
+TLabel* MakeLabel(QWidget* client, const ControlRow& row, FormScale scale) {
+    auto* label = Named(new TLabel(client), row);
+    label->setFont(ScaledFont(row, scale));
+    SetTextColour(*label, QPalette::WindowText, row.colour);
+    const QRect geometry = ScaledGeometry(row, scale);
+    label->move(geometry.topLeft());
+    label->SetCaption(QString::fromUtf8(row.text));
+    label->FitToDesignWidth(geometry.width());
+    return label;
+}
+
+TEdit* MakeEdit(QWidget* client, const ControlRow& row, FormScale scale) {
+    auto* edit = Named(new TEdit(client), row);
+    const QFont font = ScaledFont(row, scale);
+    edit->setFont(font);
+    SetTextColour(*edit, QPalette::Text, row.colour);
+    QRect geometry = ScaledGeometry(row, scale);
+    geometry.setHeight(EditHeight(font));
+    edit->setGeometry(geometry);
+    edit->setText(QString::fromUtf8(row.text));
+    return edit;
+}
+
+// A standard push button draws its caption in the system's button-text colour,
+// so the row's colour is not applied.
+QPushButton* MakeButton(QWidget* client, const ControlRow& row, FormScale scale) {
+    auto* button = Named(new QPushButton(QString::fromUtf8(row.text), client), row);
+    button->setFont(ScaledFont(row, scale));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setGeometry(ScaledGeometry(row, scale));
+    return button;
+}
+
+void MakeControl(TForm1& form, QWidget* client, const ControlRow& row, FormScale scale) {
+    struct Visitor {
+        TForm1& form;
+        QWidget* client;
+        const ControlRow& row;
+        FormScale scale;
+        void operator()(TImage* TForm1::*field) const { form.*field = MakePicture(client, row, scale); }
+        void operator()(TLabel* TForm1::*field) const { form.*field = MakeLabel(client, row, scale); }
+        void operator()(TEdit* TForm1::*field) const { form.*field = MakeEdit(client, row, scale); }
+        void operator()(QPushButton* TForm1::*field) const {
+            form.*field = MakeButton(client, row, scale);
+        }
+    };
+    std::visit(Visitor{form, client, row, scale}, row.field);
+}
