@@ -59,7 +59,7 @@ std::vector<QWidget*> TabOrder(const TForm1& form) {
 
 }  // namespace
 
-TForm1::TForm1(int pixelsPerInch) {
+TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setBackgroundRole(QPalette::Button);
@@ -73,6 +73,8 @@ TForm1::TForm1(int pixelsPerInch) {
     for (const ControlRow& row : ControlTable()) MakeControl(*this, client, row, scale);
     client->resize(ContentExtent(*client));
     setWidget(client);
+    Image1->Picture.LoadFromMemory(backgroundPicture);
+    setWindowIcon(WindowIcon());
 
     const std::vector<QWidget*> tabOrder = TabOrder(*this);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);

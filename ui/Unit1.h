@@ -16,6 +16,7 @@
 // scrolling and load-time scaling in form_scrolling.h and form_scaling.h.
 #include <QScrollArea>
 
+#include "embedded_assets.h"
 #include "exercise_actions.h"
 
 class QPushButton;
@@ -27,9 +28,12 @@ class TForm1 : public QScrollArea {
     Q_OBJECT
 
 public:
-    // Creates the window hidden, laid out for a screen of pixelsPerInch
-    // (the screen's own by default).
-    explicit TForm1(int pixelsPerInch = ScreenPixelsPerInch());
+    // Creates the window hidden, laid out for a screen of pixelsPerInch (the
+    // screen's own by default), on the JPEG backgroundPicture (the embedded one by
+    // default). Throws Exception("JPEG error #<n>") when the picture's header
+    // cannot be read: then there is no window.
+    explicit TForm1(int pixelsPerInch = ScreenPixelsPerInch(),
+                    const QByteArray& backgroundPicture = BackgroundPictureData());
     ~TForm1() override;
 
     // The controls, in their declared order. The window owns them.

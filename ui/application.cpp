@@ -4,6 +4,7 @@
 #include "application_title.h"
 #include "handler_dispatch.h"
 #include "decimal_separator.h"
+#include "embedded_assets.h"
 #include "error_box.h"
 #include "errors.h"
 #include "extended.h"
@@ -25,7 +26,10 @@ int& ArgumentCountWithoutToolkitScaling() {
 
 TApplication::TApplication(int& /*argc*/, char** argv)
     : QApplication(ArgumentCountWithoutToolkitScaling(), argv),
-      title_(ApplicationTitle(applicationFilePath())) {}
+      title_(ApplicationTitle(applicationFilePath())) {
+    setWindowIcon(ApplicationIcon());
+    setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+}
 
 TApplication::~TApplication() = default;
 

@@ -24,11 +24,9 @@ constexpr QLine kGivenDivider{22, 262, 355, 262};
 // Under the density line (ends at y 386), above "Решение:" (from y 412).
 constexpr QLine kSolutionDivider{22, 402, 638, 402};
 
-// The formula of the first solution line sits between its two texts, both 18 pixels
-// high from y 448 and 452. The second starts at x 528; the first was laid out to end
-// near x 423, but in the Arial-compatible font here its last letter ends near x 432
-// (the window is 2 to 3 % wider there), so the formula starts 8 pixels right of x 427.
-constexpr QRect kFormulaBox{435, 442, 86, 37};
+// The formula of the first solution line sits between its two texts (the first ends
+// near x 423, the second starts at x 528; both are 18 pixels high from y 448 and 452).
+constexpr QRect kFormulaBox{427, 442, 86, 37};
 constexpr QColor kFormulaColour{0, 128, 0};
 
 // The bright white star and the small half-lit moon of the upper left and middle.

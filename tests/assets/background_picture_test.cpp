@@ -133,11 +133,10 @@ TEST(BackgroundPicture, FormulaIsGreenInsideItsBoxOnly) {
         }
     }
     EXPECT_GT(green, 120);
-    // Right of where the first text's last letter ends (x 432), left of the second (528).
-    EXPECT_GE(left, 434);
-    EXPECT_LE(left, 444);
-    EXPECT_GE(right, 512);
-    EXPECT_LE(right, 522);
+    EXPECT_GE(left, 424);
+    EXPECT_LE(left, 434);
+    EXPECT_GE(right, 505);
+    EXPECT_LE(right, 515);
     EXPECT_GE(top, 440);
     EXPECT_LE(top, 447);
     EXPECT_GE(bottom, 473);

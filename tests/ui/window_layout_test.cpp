@@ -171,12 +171,15 @@ TEST_F(WindowLayoutTest, NoCaptionEndsFartherRightThanTheLayoutAllows) {
 
 QColor PixelOf(QWidget* control, QPoint at) { return control->grab().toImage().pixelColor(at); }
 
-TEST_F(WindowLayoutTest, LabelsAreTransparentOverTheWindowBackground) {
-    const QColor background = Form().Client()->palette().color(QPalette::Button);
+TEST_F(WindowLayoutTest, LabelsAreTransparentOverThePicture) {
+    // What lies under a label: the picture (Image1 stands at the client's origin).
+    const auto under = [this](QPoint at) { return PixelOf(Form().Image1, at); };
     // Label29 stays empty until a hint is shown.
-    EXPECT_EQ(PixelOf(Form().Client(), Form().Label29->geometry().center()), background);
-    // A label's cell around its text shows the background, not a fill of its own.
-    EXPECT_EQ(PixelOf(Form().Client(), Form().Label1->geometry().topLeft()), background);
+    const QPoint empty = Form().Label29->geometry().center();
+    EXPECT_EQ(PixelOf(Form().Client(), empty), under(empty));
+    // A label's cell around its text shows the picture, not a fill of its own.
+    const QPoint corner = Form().Label1->geometry().topLeft();
+    EXPECT_EQ(PixelOf(Form().Client(), corner), under(corner));
     // Its text is drawn in its colour.
     const QImage label = Form().Label2->grab().toImage();
     bool yellowFound = false;
