@@ -16,17 +16,10 @@
 
 namespace {
 
-int Byte(const QByteArray& d, qsizetype i) { return static_cast<unsigned char>(d[i]); }
-
 constexpr QRgb kDividerBlue = qRgb(106, 147, 255);
 
-// The line's middle keeps its colour; its edges, blurred by the JPEG's shared chroma, are
-// still clearly light blue.
+// The line's middle keeps its colour.
 bool IsDividerMiddle(QRgb c) { return ChannelDistance(c, kDividerBlue) <= 40; }
-bool IsDividerBlue(QRgb c) { return qBlue(c) >= 150 && qBlue(c) >= qRed(c) + 35 && qBlue(c) >= qGreen(c) + 25; }
-
-// Green as the formula is drawn: green well above red and blue, and darker than the haze.
-bool IsFormulaGreen(QRgb c) { return qGreen(c) > qRed(c) + 50 && qGreen(c) > qBlue(c) + 50 && qGreen(c) < 210; }
 
 struct Divider {
     const char* name;
@@ -55,17 +48,17 @@ QRgb At(const QImage& image, bool vertical, int at, int along) {
 TEST(BackgroundPicture, FileIsBaselineJfif96DpiWithExifAnd2x2Luminance) {
     const QByteArray jpeg = BackgroundPictureData();
     ASSERT_GT(jpeg.size(), 1000);
-    EXPECT_EQ(Byte(jpeg, 0), 0xFF);
-    EXPECT_EQ(Byte(jpeg, 1), 0xD8);
+    EXPECT_EQ(ByteAt(jpeg, 0), 0xFF);
+    EXPECT_EQ(ByteAt(jpeg, 1), 0xD8);
 
     const qsizetype app0 = FindSegment(jpeg, 0xE0);
     ASSERT_EQ(app0, 2);  // JFIF comes first
     EXPECT_EQ(jpeg.mid(app0 + 4, 5), QByteArray("JFIF\0", 5));
-    EXPECT_EQ(Byte(jpeg, app0 + 9), 1);    // version 1.01
-    EXPECT_EQ(Byte(jpeg, app0 + 10), 1);
-    EXPECT_EQ(Byte(jpeg, app0 + 11), 1);   // dots per inch
-    EXPECT_EQ(Byte(jpeg, app0 + 12) << 8 | Byte(jpeg, app0 + 13), 96);
-    EXPECT_EQ(Byte(jpeg, app0 + 14) << 8 | Byte(jpeg, app0 + 15), 96);
+    EXPECT_EQ(ByteAt(jpeg, app0 + 9), 1);    // version 1.01
+    EXPECT_EQ(ByteAt(jpeg, app0 + 10), 1);
+    EXPECT_EQ(ByteAt(jpeg, app0 + 11), 1);   // dots per inch
+    EXPECT_EQ(ByteAt(jpeg, app0 + 12) << 8 | ByteAt(jpeg, app0 + 13), 96);
+    EXPECT_EQ(ByteAt(jpeg, app0 + 14) << 8 | ByteAt(jpeg, app0 + 15), 96);
 
     const qsizetype app1 = FindSegment(jpeg, 0xE1);
     ASSERT_GT(app1, 0);
@@ -74,13 +67,13 @@ TEST(BackgroundPicture, FileIsBaselineJfif96DpiWithExifAnd2x2Luminance) {
     EXPECT_EQ(FindSegment(jpeg, 0xC2), -1);  // not progressive
     const qsizetype sof = FindSegment(jpeg, 0xC0);
     ASSERT_GT(sof, 0);
-    EXPECT_EQ(Byte(jpeg, sof + 4), 8);
-    EXPECT_EQ(Byte(jpeg, sof + 5) << 8 | Byte(jpeg, sof + 6), 600);
-    EXPECT_EQ(Byte(jpeg, sof + 7) << 8 | Byte(jpeg, sof + 8), 799);
-    ASSERT_EQ(Byte(jpeg, sof + 9), 3);
-    EXPECT_EQ(Byte(jpeg, sof + 11), 0x22);  // Y 2 x 2
-    EXPECT_EQ(Byte(jpeg, sof + 14), 0x11);  // Cb 1 x 1
-    EXPECT_EQ(Byte(jpeg, sof + 17), 0x11);  // Cr 1 x 1
+    EXPECT_EQ(ByteAt(jpeg, sof + 4), 8);
+    EXPECT_EQ(ByteAt(jpeg, sof + 5) << 8 | ByteAt(jpeg, sof + 6), 600);
+    EXPECT_EQ(ByteAt(jpeg, sof + 7) << 8 | ByteAt(jpeg, sof + 8), 799);
+    ASSERT_EQ(ByteAt(jpeg, sof + 9), 3);
+    EXPECT_EQ(ByteAt(jpeg, sof + 11), 0x22);  // Y 2 x 2
+    EXPECT_EQ(ByteAt(jpeg, sof + 14), 0x11);  // Cb 1 x 1
+    EXPECT_EQ(ByteAt(jpeg, sof + 17), 0x11);  // Cr 1 x 1
 }
 
 class DividerLine : public testing::TestWithParam<Divider> {};

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "embedded_assets.h"
+#include "picture_test_support.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ struct IcoEntry {
     int headerBits;  // bit count of the bitmap's own header, 0 for PNG
 };
 
-int Byte(const QByteArray& d, qsizetype i) { return static_cast<unsigned char>(d[i]); }
-int Word(const QByteArray& d, qsizetype i) { return Byte(d, i) | Byte(d, i + 1) << 8; }
+int Word(const QByteArray& d, qsizetype i) { return ByteAt(d, i) | ByteAt(d, i + 1) << 8; }
 qsizetype Long(const QByteArray& d, qsizetype i) { return Word(d, i) | static_cast<qsizetype>(Word(d, i + 2)) << 16; }
 
 QList<IcoEntry> ReadIcoDirectory(const QString& path) {
@@ -38,8 +38,8 @@ QList<IcoEntry> ReadIcoDirectory(const QString& path) {
         const qsizetype e = 6 + 16 * i;
         const qsizetype offset = Long(d, e + 12);
         const bool png = d.mid(offset, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
-        entries.append({Byte(d, e) == 0 ? 256 : Byte(d, e), Byte(d, e + 1) == 0 ? 256 : Byte(d, e + 1),
-                        Byte(d, e + 2), Word(d, e + 6), png, png ? 0 : Word(d, offset + 14)});
+        entries.append({ByteAt(d, e) == 0 ? 256 : ByteAt(d, e), ByteAt(d, e + 1) == 0 ? 256 : ByteAt(d, e + 1),
+                        ByteAt(d, e + 2), Word(d, e + 6), png, png ? 0 : Word(d, offset + 14)});
     }
     return entries;
 }

@@ -10,23 +10,23 @@
 #include "exif_segment.h"
 #include "jpeg_writer.h"
 
-namespace {
+int ByteAt(const QByteArray& data, qsizetype i) { return static_cast<unsigned char>(data[i]); }
 
-int Byte(const QByteArray& data, qsizetype i) { return static_cast<unsigned char>(data[i]); }
+bool IsDividerBlue(QRgb c) { return qBlue(c) >= 150 && qBlue(c) >= qRed(c) + 35 && qBlue(c) >= qGreen(c) + 25; }
 
-}  // namespace
+bool IsFormulaGreen(QRgb c) { return qGreen(c) > qRed(c) + 50 && qGreen(c) > qBlue(c) + 50 && qGreen(c) < 210; }
 
 int SegmentLength(const QByteArray& jpeg, qsizetype offset) {
-    return Byte(jpeg, offset + 2) << 8 | Byte(jpeg, offset + 3);
+    return ByteAt(jpeg, offset + 2) << 8 | ByteAt(jpeg, offset + 3);
 }
 
 qsizetype FindSegment(const QByteArray& jpeg, int code) {
     qsizetype i = 2;  // after SOI
-    while (i + 4 <= jpeg.size() && Byte(jpeg, i) == 0xFF) {
-        if (Byte(jpeg, i + 1) == code) {
+    while (i + 4 <= jpeg.size() && ByteAt(jpeg, i) == 0xFF) {
+        if (ByteAt(jpeg, i + 1) == code) {
             return i;
         }
-        if (Byte(jpeg, i + 1) == 0xDA) {
+        if (ByteAt(jpeg, i + 1) == 0xDA) {
             return -1;
         }
         i += 2 + SegmentLength(jpeg, i);

@@ -5,6 +5,17 @@
 #include <QImage>
 #include <QRect>
 
+// The byte at `i` of `data`, 0 to 255.
+int ByteAt(const QByteArray& data, qsizetype i);
+
+// The dividing lines' light blue, as it comes out of the JPEG: the lines' middle keeps
+// about RGB (106, 147, 255), their edges are blurred by the shared chroma but still blue.
+bool IsDividerBlue(QRgb colour);
+
+// The formula's green as it comes out of the JPEG on the bright horizon: green well above
+// red and blue, darker than the haze.
+bool IsFormulaGreen(QRgb colour);
+
 // Offset of the first marker 0xFF `code` at or after `from`, walking the marker segments
 // up to the first scan (and the scan's own start); -1 when there is none.
 qsizetype FindSegment(const QByteArray& jpeg, int code);

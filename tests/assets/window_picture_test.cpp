@@ -30,9 +30,6 @@ protected:
     QImage Shot() { return Form().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
-bool IsLightBlue(QRgb c) { return qBlue(c) >= 150 && qBlue(c) >= qRed(c) + 35 && qBlue(c) >= qGreen(c) + 25; }
-bool IsFormulaGreen(QRgb c) { return qGreen(c) > qRed(c) + 50 && qGreen(c) > qBlue(c) + 50 && qGreen(c) < 210; }
-
 // The light-blue run across `length` pixels starting at `start`, stepping by `step`:
 // its first position and its length (0 when there is none).
 std::pair<QPoint, int> BlueRun(const QImage& shot, QPoint start, QPoint step, int length) {
@@ -40,7 +37,7 @@ std::pair<QPoint, int> BlueRun(const QImage& shot, QPoint start, QPoint step, in
     int run = 0;
     for (int i = 0; i < length; ++i) {
         const QPoint p = start + step * i;
-        if (IsLightBlue(shot.pixel(p))) {
+        if (IsDividerBlue(shot.pixel(p))) {
             if (run == 0) first = p;
             ++run;
         } else if (run > 0) {
