@@ -10,8 +10,8 @@ namespace scene {
 
 namespace {
 
-// How bright the horizon haze is `depth` pixels below the horizon line: full to the
-// end of the horizon band, slowly fading behind the second solution line, then quickly
+// How strongly the horizon haze covers the ground on row y (0 to 1): fully down to the
+// end of the horizon band, slowly less behind the second solution line, then quickly
 // gone, leaving the darker near ground for the light-green texts.
 float HazeAt(float y) {
     if (y < kHazeFullEnd) {

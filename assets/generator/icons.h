@@ -4,7 +4,7 @@
 #include <QRgb>
 
 // The window icon at `size` pixels, ARGB: a glossy black flat-panel monitor on a silver
-// stand, its screen blue with a light swirl. Small sizes are drawn on whole pixels.
+// stand, its screen blue with a light swirl. The 16-pixel image is drawn on whole pixels.
 QImage PaintWindowIcon(int size);
 
 // The sizes of the window icon's images, largest first.
