@@ -33,10 +33,20 @@ TApplication::TApplication(int& /*argc*/, char** argv)
 
 TApplication::~TApplication() = default;
 
-TForm1& TApplication::CreateForm() {
+TForm1& TApplication::CreateForm(const QByteArray& backgroundPicture) {
     form1_.reset();
-    form1_ = std::make_unique<TForm1>();
+    form1_ = std::make_unique<TForm1>(TForm1::ScreenPixelsPerInch(), backgroundPicture);
     return *form1_;
+}
+
+bool TApplication::TryCreateForm(const QByteArray& backgroundPicture) {
+    try {
+        CreateForm(backgroundPicture);
+        return true;
+    } catch (const Exception& error) {
+        ShowErrorBox(nullptr, title_, error.Message());
+        return false;
+    }
 }
 
 void TApplication::ShowMainForm(ShowState state) {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 
+#include "embedded_assets.h"
 #include "show_state.h"
 
 class TForm1;
@@ -19,8 +20,12 @@ public:
     // The caption of the error box, from the program file's name.
     const QString& Title() const { return title_; }
 
-    // Creates Form1, hidden; a window made before is destroyed first.
-    TForm1& CreateForm();
+    // Creates Form1, hidden, on the given background picture; a window made
+    // before is destroyed first. Raises when the picture's header is unreadable.
+    TForm1& CreateForm(const QByteArray& backgroundPicture = BackgroundPictureData());
+    // Creates Form1 as CreateForm does; a window that cannot be made is reported
+    // in the error box instead, and false is returned.
+    bool TryCreateForm(const QByteArray& backgroundPicture = BackgroundPictureData());
     TForm1* Form1() const { return form1_.get(); }
 
     // Shows Form1 in state: normally, maximized, or minimized without activating it.

@@ -10,7 +10,8 @@ int RunProgram(int argc, char** argv, const std::function<void(TApplication&)>& 
     ResetArithmeticEnvironment();
     ReadDecimalSeparator();
     TApplication application(argc, argv);
-    application.CreateForm();
+    // Without its window there is nothing to run: the error box says why.
+    if (!application.TryCreateForm()) return 1;
     if (beforeShow) beforeShow(application);
     application.ShowMainForm(StartupShowState());
     return application.Run();
