@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # toolchain
-  g++ clang cmake ninja-build pkg-config
+  # toolchain (the sanitizer and fuzzer runtimes are only recommended by clang)
+  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the window and the picture
