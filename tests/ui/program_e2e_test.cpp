@@ -100,6 +100,17 @@ private:
     pid_t pid_ = -1;
 };
 
+// The children's environment for the X tools: window names are UTF-8, and a
+// tool in a locale of another character set (the C locale of a bare machine)
+// would match and print them converted, losing every Cyrillic letter.
+std::vector<std::string> ToolEnvironment(const std::string& display) {
+    std::vector<std::string> environment;
+    for (std::string& variable : ChildEnvironment(display))
+        if (variable.rfind("LC_ALL=", 0) != 0) environment.push_back(std::move(variable));
+    environment.push_back("LC_ALL=C.UTF-8");
+    return environment;
+}
+
 // Runs a command to its end and returns what it wrote on its standard output.
 std::string Output(std::vector<std::string> argv, const std::string& display) {
     int out[2];
@@ -109,7 +120,7 @@ std::string Output(std::vector<std::string> argv, const std::string& display) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    Child child(std::move(argv), ChildEnvironment(display), &actions);
+    Child child(std::move(argv), ToolEnvironment(display), &actions);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string text;
@@ -188,12 +199,15 @@ protected:
 
     std::string X(std::vector<std::string> argv) { return Output(std::move(argv), display_); }
 
-    // The first visible window whose name matches pattern, or "".
-    std::string FindWindow(const std::string& pattern) {
-        std::stringstream ids(X({"xdotool", "search", "--onlyvisible", "--name", pattern}));
-        std::string id;
-        ids >> id;
-        return id;
+    // The first visible window of the program whose title starts with prefix, or "".
+    // Titles are compared as the UTF-8 _NET_WM_NAME that getwindowname reads: the
+    // older WM_NAME that a name search matches holds only what the program's
+    // locale can encode, no Cyrillic at all in the C locale.
+    std::string FindWindow(const std::string& prefix) {
+        std::stringstream ids(X({"xdotool", "search", "--onlyvisible", "--class", "^planet-exercise$"}));
+        for (std::string id; ids >> id;)
+            if (X({"xdotool", "getwindowname", id}).rfind(prefix, 0) == 0) return id;
+        return {};
     }
 
     // The window's client area on the screen and the frame around it.
@@ -215,7 +229,7 @@ protected:
         program = Child({PLANET_EXERCISE}, ChildEnvironment(display_));
         EXPECT_TRUE(program.Started());
         std::string window;
-        EXPECT_TRUE(PollUntil([&] { return !(window = FindWindow("^Применение законов")).empty(); })) << "no window";
+        EXPECT_TRUE(PollUntil([&] { return !(window = FindWindow("Применение законов")).empty(); })) << "no window";
         if (window.empty()) return window;
         Geometry outer;
         EXPECT_TRUE(PollUntil([&] {
@@ -251,7 +265,7 @@ TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
     // Button1 lies at (360, 336), 145 x 57, in the client area.
     X({"xdotool", "mousemove", "--window", window, "432", "364", "click", "1"});
     std::string box;
-    ASSERT_TRUE(PollUntil([&] { return !(box = FindWindow("^planet-exercise$")).empty(); })) << "no error box";
+    ASSERT_TRUE(PollUntil([&] { return !(box = FindWindow("planet-exercise\n")).empty(); })) << "no error box";
     ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == box + "\n"; })) << "the box is not active";
     X({"xdotool", "key", "--clearmodifiers", "ctrl+c"});
     std::string copied;
@@ -262,7 +276,7 @@ TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
     EXPECT_EQ(copied, "planet-exercise\nInvalid floating point operation.\n");
 
     X({"xdotool", "key", "--clearmodifiers", "Return"});
-    EXPECT_TRUE(PollUntil([&] { return FindWindow("^planet-exercise$").empty(); })) << "Enter did not close the box";
+    EXPECT_TRUE(PollUntil([&] { return FindWindow("planet-exercise\n").empty(); })) << "Enter did not close the box";
     ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == window + "\n"; }))
         << "the window is not active again";
 
