@@ -242,9 +242,18 @@ protected:
     }
 
     // Closes the window with Alt+F4 and expects the program to end with exit code 0.
-    void CloseWithAltF4(Child& program) {
-        X({"xdotool", "key", "--clearmodifiers", "alt+F4"});
-        const std::optional<int> status = program.WaitExit(kPatience);
+    // The window manager closes the active window: wait until it is that one.
+    void CloseWithAltF4(Child& program, const std::string& window) {
+        ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == window + "\n"; }))
+            << "the window never became active";
+        // Under load, openbox now and then loses a key pressed just after it has
+        // framed a new window (seen about once in five runs on a bare machine);
+        // a person would press again, and so does the test, within its patience.
+        std::optional<int> status;
+        for (const auto end = Clock::now() + kPatience; !status && Clock::now() < end;) {
+            X({"xdotool", "key", "--clearmodifiers", "alt+F4"});
+            status = program.WaitExit(3s);
+        }
         ASSERT_TRUE(status.has_value()) << "the program did not end";
         ASSERT_TRUE(WIFEXITED(*status));
         EXPECT_EQ(WEXITSTATUS(*status), 0);
@@ -280,7 +289,7 @@ TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
     ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == window + "\n"; }))
         << "the window is not active again";
 
-    CloseWithAltF4(program);
+    CloseWithAltF4(program, window);
 }
 
 // The desktop announces 120 pixels per inch through the X resources: the window
@@ -290,7 +299,7 @@ TEST_F(ProgramTest, KeepsItsOuterSizeOnADenserScreen) {
     Child program;
     const std::string window = StartProgram(program);
     ASSERT_FALSE(window.empty());
-    CloseWithAltF4(program);
+    CloseWithAltF4(program, window);
 }
 
 }  // namespace
