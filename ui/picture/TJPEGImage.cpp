@@ -49,6 +49,10 @@ void TJPEGImage::Draw(QPainter& painter, const QRect& target) {
     if (bitmap.isNull() || target.isEmpty()) {
         return;
     }
+    // Only a picture stretched in height too needs a stretched copy.
+    if (DrawColumnRuns(painter, bitmap, target)) {
+        return;
+    }
     if (stretched_.size() != target.size()) {
         stretched_ = StretchByWholePixels(bitmap, target.size());
     }

@@ -1,7 +1,7 @@
 #include "pixel_stretch.h"
 
+#include <QPainter>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -11,6 +11,19 @@ int SourceIndex(int i, int sourceCount, int targetCount) {
 }
 
 }  // namespace
+
+std::vector<ColumnRun> WholePixelColumnRuns(int sourceWidth, int targetWidth) {
+    std::vector<ColumnRun> runs;
+    for (int x = 0; x < targetWidth; ++x) {
+        const int source = SourceIndex(x, sourceWidth, targetWidth);
+        if (!runs.empty() && runs.back().source + runs.back().length == source) {
+            ++runs.back().length;
+        } else {
+            runs.push_back({x, source, 1});
+        }
+    }
+    return runs;
+}
 
 QImage StretchByWholePixels(const QImage& source, QSize size) {
     if (source.isNull() || size.isEmpty()) {
@@ -23,16 +36,24 @@ QImage StretchByWholePixels(const QImage& source, QSize size) {
     if (target.isNull()) {
         return {};
     }
-    std::vector<int> columns(static_cast<std::size_t>(size.width()));
-    for (int x = 0; x < size.width(); ++x) {
-        columns[static_cast<std::size_t>(x)] = SourceIndex(x, rgb.width(), size.width());
-    }
+    const std::vector<ColumnRun> runs = WholePixelColumnRuns(rgb.width(), size.width());
     for (int y = 0; y < size.height(); ++y) {
         const uchar* from = rgb.constScanLine(SourceIndex(y, rgb.height(), size.height()));
         uchar* to = target.scanLine(y);
-        for (int x = 0; x < size.width(); ++x) {
-            std::memcpy(to + 3 * x, from + 3 * columns[static_cast<std::size_t>(x)], 3);
+        for (const ColumnRun& run : runs) {
+            std::memcpy(to + 3 * run.target, from + 3 * run.source, 3 * static_cast<std::size_t>(run.length));
         }
     }
     return target;
+}
+
+bool DrawColumnRuns(QPainter& painter, const QImage& source, const QRect& target) {
+    if (target.height() != source.height()) {
+        return false;
+    }
+    for (const ColumnRun& run : WholePixelColumnRuns(source.width(), target.width())) {
+        painter.drawImage(QPoint(target.x() + run.target, target.y()), source,
+                          QRect(run.source, 0, run.length, source.height()));
+    }
+    return true;
 }
