@@ -15,16 +15,24 @@ void TLabel::SetCaption(const QString& caption) {
     update();
 }
 
-void TLabel::FitToDesignWidth(int designWidth) {
-    const int natural = QFontMetrics(font()).horizontalAdvance(caption_);
+void TLabel::SetDesignCaption(const QString& caption, int designWidth) {
+    caption_ = caption;
+    const QFontMetrics metrics(font());
+    const int natural = metrics.horizontalAdvance(caption_);
     condensing_ = natural > designWidth + kWidthTolerance ? static_cast<double>(designWidth) / natural : 1.0;
-    FitToCaption();
+    FitToCaption(metrics, natural);
+    update();
 }
 
 void TLabel::FitToCaption() {
     const QFontMetrics metrics(font());
-    const QString measured = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
-    resize(static_cast<int>(std::ceil(metrics.horizontalAdvance(measured) * condensing_)), metrics.height());
+    FitToCaption(metrics, metrics.horizontalAdvance(caption_));
+}
+
+// An empty caption takes the width of one space.
+void TLabel::FitToCaption(const QFontMetrics& metrics, int naturalWidth) {
+    const int width = caption_.isEmpty() ? metrics.horizontalAdvance(QStringLiteral(" ")) : naturalWidth;
+    resize(static_cast<int>(std::ceil(width * condensing_)), metrics.height());
 }
 
 void TLabel::paintEvent(QPaintEvent*) {

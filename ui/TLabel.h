@@ -2,6 +2,8 @@
 #include <QString>
 #include <QWidget>
 
+class QFontMetrics;
+
 // A label: one line of text in its own font and colour, drawn transparently over
 // whatever lies under it, left- and top-aligned, spaces kept. It sizes itself to
 // its caption with its left edge fixed; an empty label takes the size of one
@@ -15,11 +17,12 @@ public:
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
-    // Fits the label to the width its current caption was laid out for: when the
-    // caption comes out more than kWidthTolerance pixels wider in this font, the
-    // label draws this and every later caption condensed by designWidth / width,
-    // so that it ends where the layout expects and runs into nothing beside it.
-    void FitToDesignWidth(int designWidth);
+    // Sets the caption the layout was made for, designWidth pixels wide, and fits
+    // the label to it: when the caption comes out more than kWidthTolerance pixels
+    // wider in this font, the label draws this and every later caption condensed
+    // by designWidth / width, so that it ends where the layout expects and runs
+    // into nothing beside it. The caption is measured once.
+    void SetDesignCaption(const QString& caption, int designWidth);
 
     // Horizontal scale of the text: 1, or below 1 when condensed.
     double Condensing() const { return condensing_; }
@@ -32,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Sizes the label to a caption of naturalWidth pixels in metrics' font.
+    void FitToCaption(const QFontMetrics& metrics, int naturalWidth);
     void FitToCaption();
 
     QString caption_;

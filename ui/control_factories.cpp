@@ -50,8 +50,7 @@ TLabel* MakeLabel(QWidget* client, const ControlRow& row, FormScale scale) {
     SetTextColour(*label, QPalette::WindowText, row.colour);
     const QRect geometry = ScaledGeometry(row, scale);
     label->move(geometry.topLeft());
-    label->SetCaption(QString::fromUtf8(row.text));
-    label->FitToDesignWidth(geometry.width());
+    label->SetDesignCaption(QString::fromUtf8(row.text), geometry.width());
     return label;
 }
 
