@@ -49,7 +49,7 @@ void TJPEGImage::Draw(QPainter& painter, const QRect& target) {
     if (bitmap.isNull() || target.isEmpty()) {
         return;
     }
-    // Only a picture stretched in height too needs a stretched copy.
+    // Only a picture that is widened or stretched in height needs a stretched copy.
     if (DrawColumnRuns(painter, bitmap, target)) {
         return;
     }

@@ -48,7 +48,7 @@ QImage StretchByWholePixels(const QImage& source, QSize size) {
 }
 
 bool DrawColumnRuns(QPainter& painter, const QImage& source, const QRect& target) {
-    if (target.height() != source.height()) {
+    if (target.height() != source.height() || target.width() > source.width()) {
         return false;
     }
     for (const ColumnRun& run : WholePixelColumnRuns(source.width(), target.width())) {

@@ -25,7 +25,7 @@ struct ColumnRun {
 std::vector<ColumnRun> WholePixelColumnRuns(int sourceWidth, int targetWidth);
 
 // Draws `source` stretched into `target` by whole pixels, as StretchByWholePixels maps
-// them, when its rows map one to one (the target is as high as the source): one
-// unscaled copy per column run, no stretched image made. Returns false, drawing
-// nothing, for a target of another height.
+// them, when only columns are dropped (the target is as high as the source and no
+// wider): one unscaled copy per column run, no stretched image made. Returns false,
+// drawing nothing, for any other target.
 bool DrawColumnRuns(QPainter& painter, const QImage& source, const QRect& target);
