@@ -22,7 +22,7 @@ bool JudgeDensity(const ExerciseValues& values) {
     // 1. q = entered / computed, in extended.
     const Extended q = CheckedDiv(values.EnteredDensity, values.PlanetDensity);
     // 2. d = |1 - q|, never rounded to double.
-    const Extended d = std::fabs(CheckedSub(1.0L, q));
+    const Extended d = Abs(CheckedSub(1.0L, q));
     // 3. Correct only strictly below the tolerance.
     return AnswerTolerance > d;
 }

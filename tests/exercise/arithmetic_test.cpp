@@ -63,7 +63,8 @@ TEST_F(ArithmeticTest, RaisesTheErrorTheFlagsShowAndLeavesThemClear) {
 }
 
 TEST_F(ArithmeticTest, ResultsAreRoundedOnceToExtended) {
-    volatile Extended one = 1, three = 3, big = 1e300L, small = 4.9406564584124654e-324L;
+    const Extended one = Opaque<Extended>(1), three = Opaque<Extended>(3), big = Opaque<Extended>(1e300L);
+    const Extended small = Opaque<Extended>(4.9406564584124654e-324L);
     EXPECT_EQ(BitsOf(CheckedDiv(1.0L, 3.0L)), BitsOf(one / three));
     EXPECT_EQ(BitsOf(CheckedMul(1e300L, 1e300L)), BitsOf(big * big));
     EXPECT_EQ(BitsOf(CheckedSub(1.0L, 1e-30L)), BitsOf(one - 1e-30L));

@@ -6,6 +6,7 @@
 #include "errors.h"
 #include "exercise_values.h"
 #include "format_number.h"
+#include "nearest_extended.h"
 #include "separator.h"
 
 namespace {
@@ -52,15 +53,21 @@ TEST_F(ExerciseValuesTest, TakesEachStepLeftToRightInExtended) {
     // The mass is the extended quotient rounded once to double.
     ExerciseValues w = Given(7, 1, 3);
     ComputeExerciseValues(w);
-    volatile long double t = 3.0L * 3.0L;
-    t = t * 7.0L;
-    t = t / 6.67e-11L;
+    Extended t = Opaque<Extended>(3) * 3;
+    t = t * 7;
+    t = t / Extended(6.67e-11L);
     EXPECT_EQ(BitsOf(w.PlanetMass), BitsOf(static_cast<double>(t)));
     // The density divides the stored doubles, rounding once more.
-    volatile long double d = static_cast<long double>(w.PlanetMass) / w.PlanetVolume;
+    const Extended d = Opaque<Extended>(w.PlanetMass) / w.PlanetVolume;
     EXPECT_EQ(BitsOf(w.PlanetDensity), BitsOf(static_cast<double>(d)));
     // The volume factor is 2.355, not the sphere's 4/3 * 3.14.
-    EXPECT_EQ(BitsOf(w.PlanetVolume), BitsOf(static_cast<double>(2.355L)));
+    EXPECT_EQ(BitsOf(w.PlanetVolume), BitsOf(static_cast<double>(Extended(2.355L))));
+}
+
+TEST_F(ExerciseValuesTest, ConstantsAreTheNearestExtendedValues) {
+    EXPECT_EQ(BitsOf(GravitationalConstant), BitsOf(NearestExtended("6.67e-11")));
+    EXPECT_EQ(BitsOf(VolumeFactor), BitsOf(NearestExtended("2.355")));
+    EXPECT_EQ(BitsOf(AnswerTolerance), BitsOf(NearestExtended("0.05")));
 }
 
 TEST_F(ExerciseValuesTest, FailsAtTheFirstFailingStepKeepingWhatWasStored) {

@@ -10,6 +10,7 @@
 #include "bits.h"
 #include "errors.h"
 #include "extended.h"
+#include "nearest_extended.h"
 #include "parse_number.h"
 #include "separator.h"
 
@@ -50,7 +51,7 @@ TEST(ParseNumber, FollowsEveryRuleOfItsHeader) {
         if (r.result == "invalid") {
             EXPECT_THROW(ParseNumber(r.text), EConvertError);
         } else {
-            const long double expected = std::strtold(r.result.c_str(), nullptr);  // C locale
+            const Extended expected = NearestExtended(r.result.c_str());
             EXPECT_EQ(BitsOf(ParseNumber(r.text)), BitsOf(expected));
         }
     }

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "bits.h"
+#include "nearest_extended.h"
 #include "power_of_ten.h"
 
 namespace {
 
 TEST(ScaleByPowerOfTen, IsExactUpToTenToThe27) {
-    long double exact = 1;  // 10^k, exact in extended while 5^k < 2^64
+    Extended exact = 1;  // 10^k, exact in extended while 5^k < 2^64
     for (int k = 0; k <= 27; ++k) {
         EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, k)), BitsOf(exact)) << k;
         EXPECT_EQ(BitsOf(ScaleByPowerOfTen(exact, -k)), BitsOf(1.0L)) << k;
@@ -16,17 +18,34 @@ TEST(ScaleByPowerOfTen, IsExactUpToTenToThe27) {
     }
 }
 
+// Scaling 1 by 10^(32 j) or 10^(512 i) gives the middle or coarse entry alone:
+// each must be the extended value nearest its power, rounded once.
+TEST(ScaleByPowerOfTen, TableEntriesAreTheNearestExtendedValues) {
+    for (int k = 28; k < 32; ++k) {
+        const std::string power = "1e" + std::to_string(k);
+        EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, k)), BitsOf(NearestExtended(power.c_str()))) << power;
+    }
+    for (int k = 32; k <= 480; k += 32) {
+        const std::string power = "1e" + std::to_string(k);
+        EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, k)), BitsOf(NearestExtended(power.c_str()))) << power;
+    }
+    for (int k = 512; k <= 4608; k += 512) {
+        const std::string power = "1e" + std::to_string(k);
+        EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, k)), BitsOf(NearestExtended(power.c_str()))) << power;
+    }
+}
+
 TEST(ScaleByPowerOfTen, ReturnsZeroExponentUnchanged) {
-    for (long double v : {0.0L, -0.0L, 3.5L, -1e4000L, 1e-4940L})
+    for (Extended v : {0.0L, -0.0L, 3.5L, -1e4000L, 1e-4940L})
         EXPECT_EQ(BitsOf(ScaleByPowerOfTen(v, 0)), BitsOf(v));
 }
 
 // The factors come in the order fine, middle, coarse, each product rounded.
 TEST(ScaleByPowerOfTen, AppliesFineThenMiddleThenCoarse) {
     struct Case {
-        long double v;
+        Extended v;
         int n;
-        long double fine, middle, coarse;  // 1 where a factor is absent
+        Extended fine, middle, coarse;  // 1 where a factor is absent
     };
     const Case cases[] = {
         {3.0L, 545, 1e1L, 1e32L, 1e512L},
@@ -37,12 +56,12 @@ TEST(ScaleByPowerOfTen, AppliesFineThenMiddleThenCoarse) {
         {123456789.0L, 340, 1e20L, 1e320L, 1.0L},
     };
     for (const Case& c : cases) {
-        volatile long double up = c.v;
+        Extended up = Opaque(c.v);
         up = up * c.fine;
         up = up * c.middle;
         up = up * c.coarse;
         EXPECT_EQ(BitsOf(ScaleByPowerOfTen(c.v, c.n)), BitsOf(up)) << c.n;
-        volatile long double down = c.v;
+        Extended down = Opaque(c.v);
         down = down / c.fine;
         down = down / c.middle;
         down = down / c.coarse;
@@ -51,11 +70,11 @@ TEST(ScaleByPowerOfTen, AppliesFineThenMiddleThenCoarse) {
 }
 
 TEST(ScaleByPowerOfTen, OverflowsToInfinityAndUnderflowsToZero) {
-    EXPECT_TRUE(std::isfinite(ScaleByPowerOfTen(1.0L, 4932)));
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1.0L, 4933)));
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1e4000L, 1000)));
-    EXPECT_GT(ScaleByPowerOfTen(1.0L, -4950), 0.0L);  // subnormal
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, -4960), 0.0L);
+    EXPECT_FALSE(IsInf(ScaleByPowerOfTen(1.0L, 4932)));
+    EXPECT_TRUE(IsInf(ScaleByPowerOfTen(1.0L, 4933)));
+    EXPECT_TRUE(IsInf(ScaleByPowerOfTen(1e4000L, 1000)));
+    EXPECT_TRUE(ScaleByPowerOfTen(1.0L, -4950) > 0);  // subnormal
+    EXPECT_TRUE(ScaleByPowerOfTen(1.0L, -4960) == 0);
     EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1e4900L, -5120)), BitsOf(0.0L));
     EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, -1000000)), BitsOf(0.0L));
 }
