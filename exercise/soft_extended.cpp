@@ -106,15 +106,21 @@ SoftExtended Rounded(Op op) {
 }
 
 // The NaN that an operation with a NaN operand gives, as the x87 unit chooses
-// it: the operand's, quieted; of two, the one with the larger significand. A
-// signaling NaN raises the invalid operation flag. Nothing for no NaN operand.
+// it: the NaN operand, quieted; of two, a quiet one before a signaling one, else
+// the one with the larger significand, else the positive one. A signaling NaN
+// raises the invalid operation flag. Nothing for no NaN operand.
 bool NanOperand(SoftExtended a, SoftExtended b, SoftExtended& result) {
     const bool a_nan = a.IsNan(), b_nan = b.IsNan();
     if (!a_nan && !b_nan) return false;
-    if ((a_nan && (a.Significand() & kQuietBit) == 0) || (b_nan && (b.Significand() & kQuietBit) == 0))
-        mpfr_set_nanflag();
-    const SoftExtended chosen =
-        !b_nan || (a_nan && (a.Significand() | kQuietBit) >= (b.Significand() | kQuietBit)) ? a : b;
+    const bool a_quiet = a_nan && (a.Significand() & kQuietBit) != 0;
+    const bool b_quiet = b_nan && (b.Significand() & kQuietBit) != 0;
+    if ((a_nan && !a_quiet) || (b_nan && !b_quiet)) mpfr_set_nanflag();
+    bool first = a_nan;
+    if (a_nan && b_nan) {
+        const std::uint64_t as = a.Significand() | kQuietBit, bs = b.Significand() | kQuietBit;
+        first = a_quiet != b_quiet ? a_quiet : as != bs ? as > bs : !a.SignBit();
+    }
+    const SoftExtended chosen = first ? a : b;
     result = SoftExtended::FromBits(chosen.SignExponent(), chosen.Significand() | kQuietBit);
     return true;
 }
@@ -144,7 +150,9 @@ std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
 }
 
 SoftExtended RoundToInteger(SoftExtended x) {
-    if (x.IsNan() || x.IsInf()) return x;
+    SoftExtended nan;
+    if (NanOperand(x, 0, nan)) return nan;
+    if (x.IsInf()) return x;
     const Number v(x);
     return Rounded([&](mpfr_ptr r) { return mpfr_rint(r, v.x, MPFR_RNDN); });
 }

@@ -43,8 +43,8 @@ public:
         const std::uint16_t sign = (bits >> 63) != 0 ? kSignBit : 0;
         const int exponent = static_cast<int>((bits >> 52) & 0x7ff);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-        if (exponent == 0x7ff) {  // infinity, or NaN with its payload kept
-            significand_ = kIntegerBit | (fraction << 11);
+        if (exponent == 0x7ff) {  // infinity, or NaN with its payload kept, quieted
+            significand_ = kIntegerBit | (fraction << 11) | (fraction != 0 ? kIntegerBit >> 1 : 0);
             sign_exponent_ = sign | kExponentMask;
         } else if (exponent == 0) {  // zero or subnormal: normal in extended
             if (fraction == 0) {
