@@ -20,7 +20,16 @@ QString HintSummary(const TForm1& form) {
     return marker + QLatin1Char(' ') + values.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// Qt announces every description it is given, changed or not.
+void Describe(QPushButton& button, const QString& description) {
+    if (button.accessibleDescription() != description) button.setAccessibleDescription(description);
+}
+
+}  // namespace
+
 void DescribeResults(TForm1& form) {
-    form.Button1->setAccessibleDescription(form.Label22->Caption().trimmed());
-    form.Button2->setAccessibleDescription(HintSummary(form));
+    Describe(*form.Button1, form.Label22->Caption().trimmed());
+    Describe(*form.Button2, HintSummary(form));
 }

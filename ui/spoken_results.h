@@ -9,8 +9,8 @@
 class QString;
 class TForm1;
 
-// Sets both descriptions from what the window shows now; Qt announces those
-// that changed.
+// Sets both descriptions from what the window shows now; only those that
+// changed are set, and so announced.
 void DescribeResults(TForm1& form);
 
 // Button2's description for what the window shows now.
