@@ -5,8 +5,9 @@
 // Button1 or Button2 reaches Button1Click or Button2Click, which copies the
 // texts of Edit1..Edit9, the captions of Label22 and Label29 and whether Button1
 // is enabled into an ExerciseFormState (ReadFormState), runs the action of the
-// same name from exercise_actions.h on it and on the unit's ExerciseValues, and
-// copies the state back into the controls (WriteFormState). An action that
+// same name from exercise_actions.h on it, on the unit's ExerciseValues and
+// with the decimal separator of the moment (DecimalSeparatorSetting, read here
+// and nowhere else), and copies the state back into the controls (WriteFormState). An action that
 // raises has changed nothing in its state, so the write-back never runs and the
 // window stays as it was; the exception travels to the application object,
 // which shows it in the error box (application.h).
