@@ -10,7 +10,6 @@
 #include "control_table.h"
 #include "form_fixture.h"
 #include "TImage.h"
-#include "separator.h"
 
 namespace {
 
@@ -51,7 +50,6 @@ protected:
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key_Space);
     }
-    SeparatorScope comma_{','};
 };
 
 TEST_F(AccessibilityTest, EveryControlHasItsRoleAndAName) {
