@@ -2,6 +2,7 @@
 // the role and name of every control, the labels of the edit boxes, what is
 // announced after each action, the error box, and Qt's own texts in Russian.
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
 #include <map>
@@ -248,6 +249,21 @@ TEST_F(AccessibilityTest, TheEditBoxesContextMenuIsRussian) {
         if (!action->isSeparator()) items << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
     EXPECT_EQ(items, QStringList({"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить",
                                   "Удалить", "Выделить всё"}));
+}
+
+TEST_F(AccessibilityTest, ShiftF10OpensAnEditBoxsContextMenu) {
+    QTest::keyClick(Form().Edit1, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    // At the caret, as for the Menu key.
+    const QPoint caret = Form().Edit1->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    EXPECT_EQ(menu->pos(), Form().Edit1->mapToGlobal(caret));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(FocusName(), "Edit1");
+    // F10 alone is no key of an edit box.
+    QTest::keyClick(Form().Edit1, Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace
