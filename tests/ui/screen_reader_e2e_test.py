@@ -46,6 +46,11 @@ VERDICT = "Задача решена верно!"
 # With r = R = V = 1, and "," as the separator of the Russian locale.
 HINT = "Подсказка! М = 14992503748,1259 Гр, v = 2,355 М³, р = 6366243629,77747 Гр/м³"
 
+# The events a reader that follows the focus acts on, and those that tell of
+# changes elsewhere in the window.
+HEARD_EVENTS = ("object:state-changed:focused", "object:property-change:accessible-description",
+                "object:property-change:accessible-name", "object:text-changed:insert", "window:activate")
+
 PROGRAM = ""
 pyatspi = None
 GLib = None
@@ -183,9 +188,7 @@ class ScreenReaderTest(unittest.TestCase):
     def setUp(self):
         self.events = []
         self.listener = self.record
-        pyatspi.Registry.registerEventListener(
-            self.listener, "object:state-changed:focused", "object:property-change:accessible-description",
-            "object:property-change:accessible-name", "object:text-changed:insert", "window:activate")
+        pyatspi.Registry.registerEventListener(self.listener, *HEARD_EVENTS)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.environment)
         environment.pop("QT_QPA_PLATFORM", None)
         self.program = subprocess.Popen([PROGRAM], env=environment, stderr=subprocess.DEVNULL)
@@ -196,9 +199,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.wait_for(lambda: self.focused_name() == EDIT_NAMES["Edit1"], "Edit1 does not have the focus")
 
     def tearDown(self):
-        pyatspi.Registry.deregisterEventListener(
-            self.listener, "object:state-changed:focused", "object:property-change:accessible-description",
-            "object:property-change:accessible-name", "object:text-changed:insert", "window:activate")
+        pyatspi.Registry.deregisterEventListener(self.listener, *HEARD_EVENTS)
         self.program.terminate()
         try:
             self.program.wait(5)
@@ -208,9 +209,9 @@ class ScreenReaderTest(unittest.TestCase):
 
     # What a reader is told, in order: the event's type, its source's role, name
     # and description when it arrived, its detail, the source, and an edit box's
-    # text. Qt 6.4 sends a changed
-    # name or description as a reference to the object, not as the new text, so
-    # the text is read from the object as the event arrives.
+    # text. Qt 6.4 sends a changed name or description as a reference to the
+    # object, not as the new text, so the text is read from the object as the
+    # event arrives.
     def record(self, event):
         try:
             source = event.source
@@ -268,6 +269,11 @@ class ScreenReaderTest(unittest.TestCase):
         control = self.focused()
         return control.name if control is not None else None
 
+    def focus_other_than(self, name):
+        """The focused control's name when it is not name, else None."""
+        focus = self.focused_name()
+        return focus if focus != name else None
+
     def control(self, name):
         return next(c for c in self.controls if c.name == name)
 
@@ -280,13 +286,13 @@ class ScreenReaderTest(unittest.TestCase):
                 return
         self.fail(failure)
 
-    def tab_to(self, name, backwards=False):
-        """One Tab (Shift+Tab) that must land on the named control."""
+    def tab_to(self, name):
+        """One Tab that must land on the named control."""
         before = self.focused_name()
         end = time.monotonic() + PATIENCE
         while time.monotonic() < end:
-            key("shift+Tab" if backwards else "Tab")
-            now = self.wait_for(lambda: self.focused_name() != before and self.focused_name(), None, KEY_PATIENCE)
+            key("Tab")
+            now = self.wait_for(lambda: self.focus_other_than(before), None, KEY_PATIENCE)
             if now:
                 self.assertEqual(now, name, f"Tab from {before!r}")
                 return
