@@ -21,7 +21,7 @@ release=$(grep -m1 -o '<release [^>]*>' "$source_dir/assets/$id.metainfo.xml")
 agree "the metainfo's newest release" "$(sed -n 's/.*version="\([^"]*\)".*/\1/p' <<<"$release")" "$version"
 agree "the metainfo's newest release date" "$(sed -n 's/.*date="\([^"]*\)".*/\1/p' <<<"$release")" "$date"
 
-for page in doc/man/planet-exercise.1 doc/man/ru/planet-exercise.1; do
+for page in docs/man/planet-exercise.1 docs/man/ru/planet-exercise.1; do
   # The header's title, section, date and source; the manual's name follows.
   expected=".TH PLANET\\-EXERCISE 1 $date \"planet\\-exercise $version\" "
   header=$(grep -m1 '^\.TH ' "$source_dir/$page")
