@@ -20,7 +20,9 @@ packages=(
   # accessibility bus and its registry, read from Python
   dbus-daemon at-spi2-core python3 python3-pyatspi
   # desktop integration checks
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
+  # the Debian package: building it and checking it
+  build-essential dpkg-dev debhelper devscripts lintian
 )
 
 sudo_cmd=()
