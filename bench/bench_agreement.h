@@ -22,6 +22,9 @@ inline long double LongDoubleOf(Extended x) {
 #endif
 }
 
+// The decimal separator of our side: the C locale's, as strtold and snprintf use.
+inline constexpr char kBenchSeparator = '.';
+
 // ParseNumber and strtold read every benchmark text to values within 1e-18.
 bool ParseTextsAgree();
 // FormatNumber and snprintf("%.15Lg") write every benchmark value in the same

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "bits.h"
-#include "decimal_separator.h"
 #include "errors.h"
 #include "exercise_values.h"
 #include "extended.h"
@@ -22,6 +21,8 @@
 #include "power_of_ten.h"
 
 namespace {
+
+constexpr char kSeparator = ',';
 
 // A canonical finite extended value from random bits, at any exponent.
 Extended RandomExtended(std::mt19937_64& random) {
@@ -106,7 +107,7 @@ void TraceParse(const std::string& text) {
     std::cout << "parse \"" << (text.size() > 60 ? text.substr(0, 60) + "..." : text) << "\" ("
               << text.size() << "): ";
     try {
-        std::cout << BitsOf(ParseNumber(text)) << '\n';
+        std::cout << BitsOf(ParseNumber(text, kSeparator)) << '\n';
     } catch (const EConvertError&) {
         std::cout << "invalid\n";
     }
@@ -138,23 +139,22 @@ int main(int argc, char** argv) {
     std::mt19937_64 random(std::strtoull(argv[1], nullptr, 10));
     const long count = std::strtol(argv[2], nullptr, 10);
     ResetArithmeticEnvironment();
-    DecimalSeparatorSetting = ',';
     for (const std::string& text : EdgeTexts()) TraceParse(text);
     for (double d : {0.0, -0.0, 1.0, 4.9406564584124654e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
                      63.81641106580215, 999999999999999.5, 0.00009999999999999999})
-        std::cout << "format " << BitsOf(d) << ": " << FormatNumber(d) << '\n';
+        std::cout << "format " << BitsOf(d) << ": " << FormatNumber(d, kSeparator) << '\n';
     TraceExercise(0, 0, 0, 0);
     TraceExercise(1, 0, 1, 1);
     TraceExercise(1, 1, 1e150, 1);
     TraceExercise(6400000, 6400000, 7900, 9700);
     for (long i = 0; i < count; ++i) {
-        TraceParse(RandomText(random, ','));
+        TraceParse(RandomText(random, kSeparator));
         const Extended x = RandomExtended(random);
         const int n = static_cast<int>(random() % 10320) - 5200;
         std::cout << "scale " << BitsOf(x) << ' ' << n << ": " << BitsOf(ScaleByPowerOfTen(x, n)) << '\n';
-        std::cout << "format " << BitsOf(x) << ": " << FormatNumber(x) << '\n';
+        std::cout << "format " << BitsOf(x) << ": " << FormatNumber(x, kSeparator) << '\n';
         const double d = RandomDouble(random);
-        std::cout << "format " << BitsOf(d) << ": " << FormatNumber(d) << '\n';
+        std::cout << "format " << BitsOf(d) << ": " << FormatNumber(d, kSeparator) << '\n';
         TraceExercise(RandomDouble(random), RandomDouble(random), RandomDouble(random), RandomDouble(random));
     }
     return 0;

@@ -44,9 +44,3 @@ inline std::ostream& operator<<(std::ostream& os, const ExtendedBits& b) {
               << b.significand << "}" << std::dec;
 }
 
-// x as the optimizer cannot know it: the operations on it happen at run time.
-template <typename T>
-T Opaque(T x) {
-    asm volatile("" : "+m"(x));
-    return x;
-}
