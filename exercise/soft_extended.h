@@ -146,7 +146,7 @@ constexpr RoundedWhole RoundWhole(long double s) {
 
 constexpr SoftExtended::SoftExtended(long double x) {
     using namespace soft_extended_detail;
-    const bool negative = __builtin_signbit(x) != 0;
+    const bool negative = __builtin_copysignl(1.0L, x) < 0;  // -0 included
     const std::uint16_t sign = negative ? kSignBit : 0;
     if (x != x) {  // the default NaN
         *this = FromBits(kSignBit | kExponentMask, kIntegerBit | (kIntegerBit >> 1));
