@@ -1,6 +1,7 @@
 #include "form_scaling.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 QFont DesignFont(int pixelHeight, FontStyle style) {
     QFont font(QStringLiteral("Arial"));
@@ -31,7 +32,12 @@ QRect ScaleRect(const QRect& rect, FormScale scale) {
     return QRect(left, top, right - left, bottom - top);
 }
 
-FormScale LoadTimeScale(int pixelsPerInch) {
+int BoundedPixelsPerInch(int pixelsPerInch) {
+    return std::clamp(pixelsPerInch, kMinPixelsPerInch, kMaxPixelsPerInch);
+}
+
+FormScale LoadTimeScale(int screenPixelsPerInch) {
+    const int pixelsPerInch = BoundedPixelsPerInch(screenPixelsPerInch);
     const int reference = ReferenceTextHeight();
     if (pixelsPerInch == kDesignPixelsPerInch) return {reference, reference};
     const int fontHeight = ScaleValue(kDefaultFontHeight, {pixelsPerInch, kDesignPixelsPerInch});
