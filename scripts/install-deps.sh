@@ -10,11 +10,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the window and the picture
   qt6-base-dev libgl-dev libjpeg62-turbo-dev
+  # Qt's scaling API, to bound the device-pixel ratio on a screen of absurd density
+  qt6-base-private-dev
   fonts-liberation2 fontconfig
   # regional settings used by the tests
   locales
   # the end-to-end test and screenshots: a real X server and window manager
   xvfb openbox xdotool x11-utils imagemagick
+  # xrdb, to announce a screen's density through the X resources
+  x11-xserver-utils
   # desktop integration checks
   desktop-file-utils appstream
 )
