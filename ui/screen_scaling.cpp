@@ -55,5 +55,5 @@ int LoadTimePixelsPerInch(const QScreen& screen) {
     if (const std::optional<double> ratio = BoundedRatio(screen)) {
         return static_cast<int>(std::lround(kMaxPixelsPerInch / *ratio));
     }
-    return qRound(screen.logicalDotsPerInchY());
+    return BoundedPixelsPerInch(qRound(screen.logicalDotsPerInchY()));
 }

@@ -21,5 +21,5 @@ void UseWholeDevicePixelRatios();
 void BoundScreenScaling();
 
 // The pixels per inch that the window's load-time scaling works to on screen:
-// what is left of the screen's bounded density after Qt's ratio.
+// what is left of the screen's bounded density after Qt's ratio, within 48..480.
 int LoadTimePixelsPerInch(const QScreen& screen);
