@@ -18,6 +18,7 @@
 #include "form_scrolling.h"
 #include "keyboard_behaviour.h"
 #include "screen_scaling.h"
+#include "spoken_results.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
 
     move(kPosition);
     resize(kClientSize);
+    DescribeResults(*this);
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
 }
@@ -129,6 +131,7 @@ void TForm1::WriteFormState(const ExerciseFormState& state) {
     Label22->SetCaption(QString::fromStdString(state.Label22));
     Label29->SetCaption(QString::fromStdString(state.Label29));
     Button1->setEnabled(state.Button1Enabled);
+    DescribeResults(*this);
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {

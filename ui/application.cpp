@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "Unit1.h"
+#include "accessible_factory.h"
 #include "application_title.h"
 #include "handler_dispatch.h"
 #include "decimal_separator.h"
@@ -9,6 +10,7 @@
 #include "errors.h"
 #include "extended.h"
 #include "screen_scaling.h"
+#include "toolkit_translation.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ TApplication::TApplication(int& /*argc*/, char** argv)
     BoundScreenScaling();
     setWindowIcon(ApplicationIcon());
     setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    InstallToolkitTranslation(*this);
+    InstallAccessibleControls();
 }
 
 TApplication::~TApplication() = default;
