@@ -36,8 +36,8 @@ int BoundedPixelsPerInch(int pixelsPerInch) {
     return std::clamp(pixelsPerInch, kMinPixelsPerInch, kMaxPixelsPerInch);
 }
 
-FormScale LoadTimeScale(int screenPixelsPerInch) {
-    const int pixelsPerInch = BoundedPixelsPerInch(screenPixelsPerInch);
+FormScale LoadTimeScale(int pixelsPerInch) {
+    pixelsPerInch = BoundedPixelsPerInch(pixelsPerInch);
     const int reference = ReferenceTextHeight();
     if (pixelsPerInch == kDesignPixelsPerInch) return {reference, reference};
     const int fontHeight = ScaleValue(kDefaultFontHeight, {pixelsPerInch, kDesignPixelsPerInch});

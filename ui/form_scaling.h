@@ -37,8 +37,9 @@ int ReferenceTextHeight();
 int BoundedPixelsPerInch(int pixelsPerInch);
 
 // The scale for a screen of pixelsPerInch, taken into the bounds first: the
-// default font height scaled by pixelsPerInch / 96 and rounded, the height of "0" in that font measured, and
-// compared with ReferenceTextHeight(). Equal heights give the identity.
+// default font height scaled by pixelsPerInch / 96 and rounded, the height of
+// "0" in that font measured, and compared with ReferenceTextHeight(). Equal
+// heights give the identity.
 FormScale LoadTimeScale(int pixelsPerInch);
 
 // Returns value * measured / reference, rounded to nearest, halves away from zero.
