@@ -74,7 +74,14 @@ std::vector<QRect> Geometries(const TForm1& form) {
     return geometries;
 }
 
-QImage DevicePixels(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// What a control of a fresh window at ratio shows, in device pixels; a null
+// image when the window did not come up.
+template <class Control>
+QImage Drawn(int ratio, Control* Form1Controls::*control) {
+    const WindowAtRatio window(ratio);
+    if (!window.Ready()) return {};
+    return (window.Form().*control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The pixels of `device` within `area` (logical pixels) that differ from the
 // pixel of `logical` that they stand for at `ratio`.
@@ -110,44 +117,29 @@ TEST(DevicePixelRatio, EveryControlKeepsItsLogicalGeometryInAWindowOfTheSameOute
 // Whole-pixel stretching: every device pixel of the picture is the pixel of the
 // 797 x 600 picture under it, with no smoothing between them.
 TEST(DevicePixelRatio, PictureShowsEachLayoutPixelAsASquareOfDevicePixels) {
-    QImage atOne;
-    {
-        const WindowAtRatio window(1);
-        ASSERT_TRUE(window.Ready());
-        atOne = DevicePixels(*window.Form().Image1);
-    }
+    const QImage atOne = Drawn(1, &Form1Controls::Image1);
     ASSERT_EQ(atOne.size(), QSize(797, 600));
     for (const int ratio : kRatios) {
-        SCOPED_TRACE(ratio);
-        const WindowAtRatio window(ratio);
-        ASSERT_TRUE(window.Ready());
-        const QImage device = DevicePixels(*window.Form().Image1);
-        ASSERT_EQ(device.size(), atOne.size() * ratio);
-        EXPECT_EQ(PixelsNotFromTheirLayoutPixel(device, atOne, ratio, atOne.rect()), 0);
+        const QImage device = Drawn(ratio, &Form1Controls::Image1);
+        ASSERT_EQ(device.size(), atOne.size() * ratio) << ratio;
+        EXPECT_EQ(PixelsNotFromTheirLayoutPixel(device, atOne, ratio, atOne.rect()), 0) << ratio;
     }
 }
 
 // The sunken border stays two layout pixels wide, each a square of device pixels
 // in the colours of ratio 1.
 TEST(DevicePixelRatio, EditBoxBorderKeepsItsTwoLayoutPixels) {
-    QImage atOne;
-    {
-        const WindowAtRatio window(1);
-        ASSERT_TRUE(window.Ready());
-        atOne = DevicePixels(*window.Form().Edit3);
-    }
+    const QImage atOne = Drawn(1, &Form1Controls::Edit3);
+    ASSERT_FALSE(atOne.isNull());
     const QRect box = atOne.rect();
     const QRect rings[] = {{0, 0, box.width(), 2},
                            {0, box.height() - 2, box.width(), 2},
                            {0, 0, 2, box.height()},
                            {box.width() - 2, 0, 2, box.height()}};
     for (const int ratio : kRatios) {
-        SCOPED_TRACE(ratio);
-        const WindowAtRatio window(ratio);
-        ASSERT_TRUE(window.Ready());
-        const QImage device = DevicePixels(*window.Form().Edit3);
-        ASSERT_EQ(device.size(), atOne.size() * ratio);
-        for (const QRect& ring : rings) EXPECT_EQ(PixelsNotFromTheirLayoutPixel(device, atOne, ratio, ring), 0);
+        const QImage device = Drawn(ratio, &Form1Controls::Edit3);
+        ASSERT_EQ(device.size(), atOne.size() * ratio) << ratio;
+        for (const QRect& ring : rings) EXPECT_EQ(PixelsNotFromTheirLayoutPixel(device, atOne, ratio, ring), 0) << ratio;
     }
 }
 
@@ -156,9 +148,8 @@ TEST(DevicePixelRatio, EditBoxBorderKeepsItsTwoLayoutPixels) {
 TEST(DevicePixelRatio, TextIsDrawnAtTheDevicesResolution) {
     for (const int ratio : kRatios) {
         SCOPED_TRACE(ratio);
-        const WindowAtRatio window(ratio);
-        ASSERT_TRUE(window.Ready());
-        const QImage title = DevicePixels(*window.Form().Label1);
+        const QImage title = Drawn(ratio, &Form1Controls::Label1);
+        ASSERT_FALSE(title.isNull());
         int mixedSquares = 0;
         for (int y = 0; y + ratio <= title.height(); y += ratio)
             for (int x = 0; x + ratio <= title.width(); x += ratio)
