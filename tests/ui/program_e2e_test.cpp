@@ -397,8 +397,7 @@ TEST_F(ProgramTest, ShowsTheWholeExerciseAtTwiceTheSizeOnADoubleDensityScreen) {
     ASSERT_GE(plain.height, 600);
 
     AnnounceDensity(192);
-    Child program;
-    program = Child({PLANET_EXERCISE}, ChildEnvironment(display_));
+    Child program({PLANET_EXERCISE}, ChildEnvironment(display_));
     std::string window;
     ASSERT_TRUE(PollUntil([&] { return !(window = FindWindow("Применение законов")).empty(); })) << "no window";
     // The outer size is 807 x 628 of the window's own pixels, two device pixels
