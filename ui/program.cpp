@@ -4,15 +4,15 @@
 #include "application.h"
 #include "decimal_separator.h"
 #include "extended.h"
-#include "show_state.h"
 
-int RunProgram(int argc, char** argv, const std::function<void(TApplication&)>& beforeShow) {
+int RunProgram(int argc, char** argv, ShowState showState,
+               const std::function<void(TApplication&)>& beforeShow) {
     ResetArithmeticEnvironment();
     ReadDecimalSeparator();
     TApplication application(argc, argv);
     // Without its window there is nothing to run: the error box says why.
     if (!application.TryCreateForm()) return 1;
     if (beforeShow) beforeShow(application);
-    application.ShowMainForm(StartupShowState());
+    application.ShowMainForm(showState);
     return application.Run();
 }
