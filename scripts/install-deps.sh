@@ -16,7 +16,9 @@ packages=(
   # the end-to-end test and screenshots: a real X server and window manager
   xvfb openbox xdotool x11-utils imagemagick
   # desktop integration checks
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
+  # the Debian package: building it and checking it
+  build-essential dpkg-dev debhelper devscripts lintian
 )
 
 sudo_cmd=()
