@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -77,6 +78,9 @@ public:
     ~Child() { Stop(); }
 
     bool Started() const { return pid_ > 0; }
+
+    // Whether the child was started and has not ended.
+    bool Running() { return pid_ > 0 && !WaitExit(0s).has_value(); }
 
     // The exit status once the child has ended within timeout.
     std::optional<int> WaitExit(Clock::duration timeout) {
@@ -184,18 +188,43 @@ int Field(const std::string& text, const std::string& label) {
 
 class ProgramTest : public ::testing::Test {
 protected:
+    // A fresh X server with openbox on it. Under load now and then one of them
+    // fails to come up (openbox: "Failed to open the display"); it is started
+    // again, within the patience, and the restarts are reported.
     void SetUp() override {
         if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-        StartServer();
-        ASSERT_FALSE(display_.empty()) << "Xvfb did not report its display";
+        int serverStarts = 0;
+        int windowManagerStarts = 0;
+        const bool ready = PollUntil([&] {
+            if (!server_.Running()) {
+                windowManager_ = Child();
+                display_.clear();
+                StartServer();
+                ++serverStarts;
+            }
+            if (display_.empty()) {
+                server_ = Child();  // it never said it was ready: stopped, and started again
+                return false;
+            }
+            if (!windowManager_.Running()) {
+                StartWindowManager();
+                ++windowManagerStarts;
+            }
+            return X({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
+        });
+        if (serverStarts > 1 || windowManagerStarts > 1)
+            std::printf("Xvfb started %d times, openbox %d times\n", serverStarts, windowManagerStarts);
+        ASSERT_TRUE(ready) << "no X server with openbox: Xvfb started " << serverStarts << " times ("
+                           << (display_.empty() ? "no display" : display_) << "), openbox " << windowManagerStarts
+                           << " times";
+    }
+
+    void StartWindowManager() {
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
         posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         windowManager_ = Child({"openbox", "--sm-disable"}, ChildEnvironment(display_), &quiet);
         posix_spawn_file_actions_destroy(&quiet);
-        ASSERT_TRUE(windowManager_.Started());
-        ASSERT_TRUE(PollUntil([&] { return X({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos; }))
-            << "openbox did not start";
     }
 
     // Xvfb picks a free display itself and writes its number when it is ready.
@@ -214,8 +243,8 @@ protected:
         std::string number;
         pollfd wait{ready[0], POLLIN, 0};
         char c;
-        while (poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0 && read(ready[0], &c, 1) == 1 &&
-               c != '\n')
+        while (poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0 &&
+               read(ready[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(ready[0]);
         if (!number.empty()) display_ = ":" + number;
