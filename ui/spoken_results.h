@@ -15,3 +15,9 @@ void DescribeResults(TForm1& form);
 
 // Button2's description for what the window shows now.
 QString HintSummary(const TForm1& form);
+
+// After Button1's action the verdict is announced, after Button2's the hint
+// summary (announcer.h): a reader speaks them even where it ignores a change of
+// description.
+void AnnounceVerdict(TForm1& form);
+void AnnounceHint(TForm1& form);
