@@ -15,6 +15,8 @@ packages=(
   locales
   # the end-to-end test and screenshots: a real X server and window manager
   xvfb openbox xdotool x11-utils imagemagick
+  # the start-up benchmark types and clicks through the X test extension
+  libxtst-dev
   # desktop integration checks
   desktop-file-utils appstream
 )
