@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "decimal_separator.h"
 #include "power_of_ten.h"
 
 namespace {
@@ -77,8 +76,7 @@ DecimalForm ToDecimal(Extended x) {
 
 }  // namespace
 
-std::string FormatNumber(Extended x) {
-    const char separator = DecimalSeparatorSetting;
+std::string FormatNumber(Extended x, char separator) {
     if (std::isnan(x)) return "NAN";
     if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "decimal_separator.h"
 #include "errors.h"
 #include "power_of_ten.h"
 
@@ -122,8 +121,7 @@ Scanned Scan(std::string_view text, char separator) {
 
 }  // namespace
 
-Extended ParseNumber(std::string_view text) {
-    const char separator = DecimalSeparatorSetting;
+Extended ParseNumber(std::string_view text, char separator) {
     Extended value = 0;
     bool overflow = false;
     {

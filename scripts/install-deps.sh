@@ -37,9 +37,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests read the decimal separator of these two locales.
+# The tests read the decimal separator of these locales; ps_AF's is two bytes long.
 need_locales=()
-for l in ru_RU.UTF-8 en_US.UTF-8; do
+for l in ru_RU.UTF-8 en_US.UTF-8 ps_AF.UTF-8; do
   norm=$(echo "$l" | tr 'A-Z' 'a-z' | sed 's/-//g')
   if ! locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/-//g' | grep -qx "$norm"; then
     need_locales+=("$l")
@@ -50,5 +50,6 @@ if [ ${#need_locales[@]} -gt 0 ]; then
     "${sudo_cmd[@]}" sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
     grep -q "^${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
   done
-  "${sudo_cmd[@]}" locale-gen
+  # Only the missing ones: the locales already there stay usable meanwhile.
+  "${sudo_cmd[@]}" locale-gen --keep-existing
 fi

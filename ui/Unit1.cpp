@@ -13,6 +13,7 @@
 #include "handler_dispatch.h"
 #include "control_factories.h"
 #include "control_table.h"
+#include "decimal_separator.h"
 #include "form_scaling.h"
 #include "form_scrolling.h"
 #include "keyboard_behaviour.h"
@@ -131,13 +132,13 @@ void TForm1::WriteFormState(const ExerciseFormState& state) {
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
     ExerciseFormState state = ReadFormState();
-    ::Button1Click(state, Values);
+    ::Button1Click(state, Values, DecimalSeparatorSetting);
     WriteFormState(state);
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
     ExerciseFormState state = ReadFormState();
-    ::Button2Click(state, Values);
+    ::Button2Click(state, Values, DecimalSeparatorSetting);
     WriteFormState(state);
 }
 

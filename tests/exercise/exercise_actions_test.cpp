@@ -5,7 +5,7 @@
 #include "errors.h"
 #include "exercise_actions.h"
 #include "format_number.h"
-#include "separator.h"
+#include "with_separator.h"
 
 namespace {
 
@@ -13,18 +13,16 @@ namespace {
 // written with "," and rewritten for the separator in force.
 class ExerciseActionsTest : public ::testing::TestWithParam<char> {
 protected:
-    ExerciseActionsTest() : scope_(GetParam()) {}
     void SetUp() override { ResetArithmeticEnvironment(); }
     void TearDown() override { ResetArithmeticEnvironment(); }
     std::string T(const char* text) const { return WithSeparator(text, GetParam()); }
+    void Judge(ExerciseFormState& form) { Button1Click(form, values, GetParam()); }
+    void Hint(ExerciseFormState& form) { Button2Click(form, values, GetParam()); }
 
     ExerciseValues values;
-
-private:
-    SeparatorScope scope_;
 };
 
-using Action = void (*)(ExerciseFormState&, ExerciseValues&);
+using Action = void (*)(ExerciseFormState&, ExerciseValues&, char);
 
 void SetGiven(ExerciseFormState& form, const char* r, const char* R, const char* V) {
     form.Edit1 = r;
@@ -35,7 +33,7 @@ void SetGiven(ExerciseFormState& form, const char* r, const char* R, const char*
 TEST_P(ExerciseActionsTest, HintShowsTheComputedValuesAndDisablesJudging) {
     ExerciseFormState form;
     SetGiven(form, "1", "1", "1");
-    Button2Click(form, values);
+    Hint(form);
 
     ExerciseFormState expected;
     SetGiven(expected, "1", "1", "1");
@@ -50,10 +48,10 @@ TEST_P(ExerciseActionsTest, HintShowsTheComputedValuesAndDisablesJudging) {
 TEST_P(ExerciseActionsTest, AnotherHintRecomputesFromTheCurrentTexts) {
     ExerciseFormState form;
     SetGiven(form, "1", "1", "1");
-    Button2Click(form, values);
+    Hint(form);
     form.Edit3 = "2";
     form.Edit6 = "typed over";
-    Button2Click(form, values);
+    Hint(form);
     EXPECT_EQ(form.Edit6, T("14992503748,1259"));
     EXPECT_EQ(form.Edit8, T("18,84"));
     EXPECT_EQ(form.Edit9, T("795780453,722183"));
@@ -82,10 +80,10 @@ TEST_P(ExerciseActionsTest, JudgesTheStudentsDensity) {
         form.Edit4 = T(c.density);
         ExerciseFormState expected = form;
         expected.Label22 = c.verdict;
-        Button1Click(form, values);
+        Judge(form);
         EXPECT_EQ(form, expected) << c.density;
         // Judging again is allowed while Button1 is enabled.
-        Button1Click(form, values);
+        Judge(form);
         EXPECT_EQ(form, expected) << c.density;
     }
 }
@@ -128,7 +126,7 @@ TEST_P(ExerciseActionsTest, FailureLeavesTheWindowStateUnchanged) {
             c.edit(form);
             const ExerciseFormState before = form;
             try {
-                a.action(form, values);
+                a.action(form, values, GetParam());
                 ADD_FAILURE() << a.name << ", " << c.what << ": no error";
             } catch (const Exception& e) {
                 EXPECT_EQ(e.Message(), c.message) << a.name << ", " << c.what;
@@ -160,7 +158,7 @@ TEST_P(ExerciseActionsTest, JudgingReadsTheStudentsMassAndVolumeToo) {
         c.edit(form);
         const ExerciseFormState before = form;
         try {
-            Button1Click(form, values);
+            Judge(form);
             ADD_FAILURE() << c.what << ": no error";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), c.message) << c.what;
@@ -172,11 +170,10 @@ TEST_P(ExerciseActionsTest, JudgingReadsTheStudentsMassAndVolumeToo) {
 TEST_P(ExerciseActionsTest, HintsWrittenBeforeASeparatorChangeNoLongerRead) {
     ExerciseFormState form;
     SetGiven(form, "1", "1", "1");
-    Button2Click(form, values);
+    Hint(form);
     const char other = GetParam() == ',' ? '.' : ',';
-    SeparatorScope changed(other);
     form.Edit1 = form.Edit9;  // the hint density, still with the old separator
-    EXPECT_THROW(Button2Click(form, values), EConvertError);
+    EXPECT_THROW(Button2Click(form, values, other), EConvertError);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ExerciseActionsTest, ::testing::Values(',', '.'),

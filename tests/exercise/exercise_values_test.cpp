@@ -6,7 +6,6 @@
 #include "errors.h"
 #include "exercise_values.h"
 #include "format_number.h"
-#include "separator.h"
 
 namespace {
 
@@ -14,7 +13,6 @@ class ExerciseValuesTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetArithmeticEnvironment(); }
     void TearDown() override { ResetArithmeticEnvironment(); }
-    SeparatorScope comma_{','};
 };
 
 ExerciseValues Given(double r, double R, double V) {
@@ -38,9 +36,9 @@ TEST_F(ExerciseValuesTest, ComputesTheWorkedValues) {
     for (const Case& c : cases) {
         ExerciseValues v = Given(c.r, c.R, c.V);
         ComputeExerciseValues(v);
-        EXPECT_EQ(FormatNumber(v.PlanetMass), c.mass);
-        EXPECT_EQ(FormatNumber(v.PlanetVolume), c.volume);
-        EXPECT_EQ(FormatNumber(v.PlanetDensity), c.density);
+        EXPECT_EQ(FormatNumber(v.PlanetMass, ','), c.mass);
+        EXPECT_EQ(FormatNumber(v.PlanetVolume, ','), c.volume);
+        EXPECT_EQ(FormatNumber(v.PlanetDensity, ','), c.density);
     }
 }
 
@@ -100,7 +98,7 @@ TEST_F(ExerciseValuesTest, AcceptsZeroAndNegativeGivenQuantities) {
 
     ExerciseValues negative_radius = Given(1, -2, 1);
     ComputeExerciseValues(negative_radius);
-    EXPECT_EQ(FormatNumber(negative_radius.PlanetVolume), "-18,84");
+    EXPECT_EQ(FormatNumber(negative_radius.PlanetVolume, ','), "-18,84");
     EXPECT_LT(negative_radius.PlanetDensity, 0);
 
     ExerciseValues positive = Given(3, 2, 5), negative_speed = Given(3, 2, -5);

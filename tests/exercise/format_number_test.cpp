@@ -8,17 +8,13 @@
 #include "extended.h"
 #include "format_number.h"
 #include "parse_number.h"
-#include "separator.h"
+#include "with_separator.h"
 
 namespace {
 
 class FormatNumberTest : public ::testing::TestWithParam<char> {
 protected:
-    FormatNumberTest() : scope_(GetParam()) {}
     char s() const { return GetParam(); }
-
-private:
-    SeparatorScope scope_;
 };
 
 TEST_P(FormatNumberTest, WritesTheGeneralFormatWith15Digits) {
@@ -54,31 +50,31 @@ TEST_P(FormatNumberTest, WritesTheGeneralFormatWith15Digits) {
         {0.000123, "0,000123"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatNumber(c.value), WithSeparator(c.text, s())) << c.text;
+        EXPECT_EQ(FormatNumber(c.value, s()), WithSeparator(c.text, s())) << c.text;
 }
 
 TEST_P(FormatNumberTest, RoundsByTheSixteenthDigitOfTheExtendedScaledValue) {
     // The double nearest 63.81641106580215 is 63.8164110658021499489...; scaled in
     // extended it becomes ...499.5, an integer ...500, and the 16th digit 5 rounds up.
-    EXPECT_EQ(FormatNumber(63.81641106580215), WithSeparator("63,8164110658022", s()));
+    EXPECT_EQ(FormatNumber(63.81641106580215, s()), WithSeparator("63,8164110658022", s()));
     // A 16th digit of 4 is cut, whatever follows.
-    EXPECT_EQ(FormatNumber(1.0000000000000049), WithSeparator("1", s()));
-    EXPECT_EQ(FormatNumber(2.0000000000000053), WithSeparator("2,00000000000001", s()));
+    EXPECT_EQ(FormatNumber(1.0000000000000049, s()), WithSeparator("1", s()));
+    EXPECT_EQ(FormatNumber(2.0000000000000053, s()), WithSeparator("2,00000000000001", s()));
 }
 
 TEST_P(FormatNumberTest, ChoosesTheNotationAfterRounding) {
-    EXPECT_EQ(FormatNumber(999999999999999.5), "1E15");
-    EXPECT_EQ(FormatNumber(0.00009999999999999999), WithSeparator("0,0001", s()));
-    EXPECT_EQ(FormatNumber(9.9999999999999999e22), "1E23");
-    EXPECT_EQ(FormatNumber(-9.99999999999999999e-5), WithSeparator("-0,0001", s()));
+    EXPECT_EQ(FormatNumber(999999999999999.5, s()), "1E15");
+    EXPECT_EQ(FormatNumber(0.00009999999999999999, s()), WithSeparator("0,0001", s()));
+    EXPECT_EQ(FormatNumber(9.9999999999999999e22, s()), "1E23");
+    EXPECT_EQ(FormatNumber(-9.99999999999999999e-5, s()), WithSeparator("-0,0001", s()));
 }
 
 TEST_P(FormatNumberTest, NeverWritesALeadingZeroDigit) {
-    EXPECT_EQ(FormatNumber(std::ldexp(1.0, -681)), WithSeparator("9,96719495109757E-206", s()));
+    EXPECT_EQ(FormatNumber(std::ldexp(1.0, -681), s()), WithSeparator("9,96719495109757E-206", s()));
     // A hair above and below every power of ten and of two of the double range.
     auto check = [this](double x) {
         if (x == 0) return;
-        const std::string text = FormatNumber(x);
+        const std::string text = FormatNumber(x, s());
         const std::size_t first = text.find_first_not_of("-0" + std::string(1, s()));
         ASSERT_NE(first, std::string::npos) << text;
         EXPECT_NE(text[first], '0') << text;
@@ -91,7 +87,7 @@ TEST_P(FormatNumberTest, NeverWritesALeadingZeroDigit) {
         for (std::size_t i = first; i < text.size() && text[i] != 'E'; ++i)
             significant += (text[i] >= '0' && text[i] <= '9');
         EXPECT_LE(significant, 15u) << text;
-        const double back = static_cast<double>(ParseNumber(text));
+        const double back = static_cast<double>(ParseNumber(text, s()));
         EXPECT_LE(std::fabs(back - x), std::fabs(x) * 5e-15) << text;
     };
     for (int k = -323; k <= 308; ++k) {
@@ -110,14 +106,14 @@ TEST_P(FormatNumberTest, NeverWritesALeadingZeroDigit) {
 }
 
 TEST_P(FormatNumberTest, WritesInfinitiesAndNaN) {
-    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::infinity()), "INF");
-    EXPECT_EQ(FormatNumber(-std::numeric_limits<Extended>::infinity()), "-INF");
-    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::quiet_NaN()), "NAN");
+    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::infinity(), s()), "INF");
+    EXPECT_EQ(FormatNumber(-std::numeric_limits<Extended>::infinity(), s()), "-INF");
+    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::quiet_NaN(), s()), "NAN");
 }
 
 TEST_P(FormatNumberTest, ReachesTheEndsOfTheExtendedRange) {
-    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::max()), WithSeparator("1,18973149535723E4932", s()));
-    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::min()), WithSeparator("3,36210314311209E-4932", s()));
+    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::max(), s()), WithSeparator("1,18973149535723E4932", s()));
+    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::min(), s()), WithSeparator("3,36210314311209E-4932", s()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, FormatNumberTest, ::testing::Values(',', '.'),

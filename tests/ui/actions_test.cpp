@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "form_fixture.h"
-#include "separator.h"
 
 namespace {
 
@@ -22,7 +21,6 @@ protected:
         Type(Form().Edit3, QString::fromUtf8(R));
         Type(Form().Edit5, QString::fromUtf8(V));
     }
-    SeparatorScope comma_{','};
 };
 
 TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {

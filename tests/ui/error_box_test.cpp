@@ -9,14 +9,10 @@
 #include "handler_dispatch.h"
 #include "errors.h"
 #include "form_fixture.h"
-#include "separator.h"
 
 namespace {
 
-class ErrorBoxTest : public FormTest {
-protected:
-    SeparatorScope comma_{','};
-};
+class ErrorBoxTest : public FormTest {};
 
 TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
     const char* const texts[] = {"<b>x</b>", "x &lt; y", "<img src=\"planet.png\">", "<i>М</i>"};

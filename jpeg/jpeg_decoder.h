@@ -1,7 +1,8 @@
 #pragma once
 // The two libjpeg calls of the background picture: reading its header, and decoding
-// it whole, row by row, into 32-bit pixels. Both throw Exception("JPEG error #<msg_code>") on a libjpeg
-// error; libjpeg's warnings (a truncated body, for one) are ignored.
+// it whole, row by row, into 32-bit pixels. Both throw Exception("JPEG error
+// #<msg_code>") on a libjpeg error; libjpeg's warnings (a truncated body, for one)
+// are ignored.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
