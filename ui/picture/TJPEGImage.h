@@ -22,8 +22,10 @@ public:
     bool Grayscale() const { return header_.grayscale; }
     bool ProgressiveEncoding() const { return header_.progressive; }
 
-    // The 32-bit format the picture is held in: that of the window's backing store, so
-    // that drawing it is a plain copy with no conversion.
+    // The 32-bit format the picture is held in: words of blue, green, red and 0xFF,
+    // the bytes of the window's backing store (RGB32, or ARGB32_Premultiplied over the
+    // same bytes, which Qt's X11 backing store uses), so that drawing the picture copies
+    // its rows and converts nothing.
     static constexpr QImage::Format kFormat = QImage::Format_RGB32;
 
     // The picture stretched by whole pixels to `size` (its own size when empty), in
