@@ -17,6 +17,8 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick
   # the start-up benchmark types and clicks through the X test extension
   libxtst-dev
+  # the test that reads the window's icon property from the X server
+  libxcb1-dev
   # desktop integration checks
   desktop-file-utils appstream
 )
