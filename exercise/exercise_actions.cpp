@@ -20,6 +20,15 @@ void StoreGivenAndCompute(const ExerciseFormState& form, ExerciseValues& values,
 
 }  // namespace
 
+// Button1Click, in this order; a failing step ends it, so the one write comes last:
+//   1. store Edit1 as OrbitRadius;
+//   2. store Edit3 as PlanetRadius;
+//   3. store Edit5 as SatelliteSpeed;
+//   4. ComputeExerciseValues;
+//   5. store Edit2 as EnteredMass;
+//   6. store Edit7 as EnteredVolume;
+//   7. store Edit4 as EnteredDensity;
+//   8. JudgeDensity, and its verdict into Label22.
 void Button1Click(ExerciseFormState& form, ExerciseValues& values, char separator) {
     // 1-4. The given quantities, and the computed mass, volume and density.
     StoreGivenAndCompute(form, values, separator);
@@ -32,10 +41,17 @@ void Button1Click(ExerciseFormState& form, ExerciseValues& values, char separato
     form.Label22 = correct ? kVerdictCorrect : kVerdictIncorrect;
 }
 
+// Button2Click, in this order; only steps 1-4 can fail, and they write nothing:
+//   1-4. as in Button1Click;
+//   5. FormatNumber of PlanetMass into Edit6;
+//   6. FormatNumber of PlanetVolume into Edit8;
+//   7. FormatNumber of PlanetDensity into Edit9;
+//   8. "Подсказка!" into Label29;
+//   9. Button1 disabled.
 void Button2Click(ExerciseFormState& form, ExerciseValues& values, char separator) {
     // 1-4. The given quantities and the computed values.
     StoreGivenAndCompute(form, values, separator);
-    // 5-9. Nothing below can fail: the hints, the marker, judging disabled.
+    // 5-9. The hints, the marker, judging disabled.
     form.Edit6 = FormatNumber(values.PlanetMass, separator);
     form.Edit8 = FormatNumber(values.PlanetVolume, separator);
     form.Edit9 = FormatNumber(values.PlanetDensity, separator);

@@ -8,19 +8,28 @@ packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # the window and the picture
-  qt6-base-dev libgl-dev libjpeg62-turbo-dev
+  # the window and the picture; Qt's Russian texts; Qt's platform headers for the
+  # accessibility tests
+  qt6-base-dev libgl-dev libjpeg62-turbo-dev qt6-translations-l10n qt6-base-private-dev
   fonts-liberation2 fontconfig
   # regional settings used by the tests
   locales
   # the end-to-end test and screenshots: a real X server and window manager
   xvfb openbox xdotool x11-utils imagemagick
+<<<<<<< HEAD
   # the start-up benchmark types and clicks through the X test extension
   libxtst-dev
   # the test that reads the window's icon property from the X server
   libxcb1-dev
+=======
+  # the screen reader's view in the end-to-end test: a session bus, the
+  # accessibility bus and its registry, read from Python
+  dbus-daemon at-spi2-core python3 python3-pyatspi
+>>>>>>> main
   # desktop integration checks
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
+  # the Debian package: building it and checking it
+  build-essential dpkg-dev debhelper devscripts lintian
 )
 
 sudo_cmd=()

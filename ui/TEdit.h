@@ -3,6 +3,8 @@
 
 // An edit box: a single-line text field with no length limit and a sunken
 // three-dimensional border two pixels wide, drawn over the field's own background.
+// Its context menu opens on the right mouse button, the Menu key and, for
+// keyboards without that key, Shift+F10.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -14,4 +16,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -17,6 +17,7 @@
 #include "form_scaling.h"
 #include "form_scrolling.h"
 #include "keyboard_behaviour.h"
+#include "spoken_results.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
 
     move(kPosition);
     resize(kClientSize);
+    DescribeResults(*this);
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
 }
@@ -128,18 +130,21 @@ void TForm1::WriteFormState(const ExerciseFormState& state) {
     Label22->SetCaption(QString::fromStdString(state.Label22));
     Label29->SetCaption(QString::fromStdString(state.Label29));
     Button1->setEnabled(state.Button1Enabled);
+    DescribeResults(*this);
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
     ExerciseFormState state = ReadFormState();
     ::Button1Click(state, Values, DecimalSeparatorSetting);
     WriteFormState(state);
+    AnnounceVerdict(*this);
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
     ExerciseFormState state = ReadFormState();
     ::Button2Click(state, Values, DecimalSeparatorSetting);
     WriteFormState(state);
+    AnnounceHint(*this);
 }
 
 bool TForm1::event(QEvent* event) {

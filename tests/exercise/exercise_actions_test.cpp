@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "errors.h"
 #include "exercise_actions.h"
-#include "format_number.h"
 #include "with_separator.h"
 
 namespace {
@@ -88,82 +88,72 @@ TEST_P(ExerciseActionsTest, JudgesTheStudentsDensity) {
     }
 }
 
+// Each case edits a window that both actions accept; the judge and the hint then
+// either fail with the message given, leaving the window state as it was, or,
+// with no message, complete.
 TEST_P(ExerciseActionsTest, FailureLeavesTheWindowStateUnchanged) {
     struct Case {
         const char* what;
         std::function<void(ExerciseFormState&)> edit;
-        const char* message;
+        const char* judge_message;
+        const char* hint_message;
     };
-    auto good = [this](ExerciseFormState& f) {
-        SetGiven(f, "1", "1", "1");
-        f.Edit4 = T("6366243629,77747");
-    };
+    const std::string other_separator = GetParam() == ',' ? "1.5" : "1,5";
+    const std::string other_separator_message = "'" + other_separator + "' is not a valid floating point value";
     const Case cases[] = {
-        {"fresh window", [](ExerciseFormState&) {}, "Invalid floating point operation"},
-        {"R = 0", [&](ExerciseFormState& f) { good(f); f.Edit3 = "0"; }, "Floating point division by zero"},
-        {"V overflows the mass", [&](ExerciseFormState& f) { good(f); f.Edit5 = "1E150"; },
-         "Floating point overflow"},
-        {"r beyond the double range, R not a number",
-         [&](ExerciseFormState& f) { good(f); f.Edit1 = "1E500"; f.Edit3 = "abc"; }, "Floating point overflow"},
-        {"r not a number", [&](ExerciseFormState& f) { good(f); f.Edit1 = " 1 x "; },
-         "' 1 x ' is not a valid floating point value"},
-        {"R empty", [&](ExerciseFormState& f) { good(f); f.Edit3 = ""; }, "'' is not a valid floating point value"},
-        {"V with the other separator", [&](ExerciseFormState& f) {
-             good(f);
-             f.Edit5 = GetParam() == ',' ? "1.5" : "1,5";
-         },
-         GetParam() == ',' ? "'1.5' is not a valid floating point value" : "'1,5' is not a valid floating point value"},
-        {"V beyond the extended range", [&](ExerciseFormState& f) { good(f); f.Edit5 = "1E4999"; },
-         "'1E4999' is not a valid floating point value"},
+        {"fresh window", [](ExerciseFormState& f) { f = ExerciseFormState(); },
+         "Invalid floating point operation", "Invalid floating point operation"},
+        {"R = 0", [](ExerciseFormState& f) { f.Edit3 = "0"; },
+         "Floating point division by zero", "Floating point division by zero"},
+        {"V overflows the mass", [](ExerciseFormState& f) { f.Edit5 = "1E150"; },
+         "Floating point overflow", "Floating point overflow"},
+        {"r beyond the double range, R not a number", [](ExerciseFormState& f) { f.Edit1 = "1E500"; f.Edit3 = "abc"; },
+         "Floating point overflow", "Floating point overflow"},
+        {"r not a number", [](ExerciseFormState& f) { f.Edit1 = " 1 x "; },
+         "' 1 x ' is not a valid floating point value", "' 1 x ' is not a valid floating point value"},
+        {"R empty", [](ExerciseFormState& f) { f.Edit3 = ""; },
+         "'' is not a valid floating point value", "'' is not a valid floating point value"},
+        {"V with the other separator", [&](ExerciseFormState& f) { f.Edit5 = other_separator; },
+         other_separator_message.c_str(), other_separator_message.c_str()},
+        {"V beyond the extended range", [](ExerciseFormState& f) { f.Edit5 = "1E4999"; },
+         "'1E4999' is not a valid floating point value", "'1E4999' is not a valid floating point value"},
+        // The student's texts: judging reads all three, the hint none.
+        {"mass not a number", [](ExerciseFormState& f) { f.Edit2 = "abc"; },
+         "'abc' is not a valid floating point value", nullptr},
+        {"volume beyond the double range", [](ExerciseFormState& f) { f.Edit7 = "-1E400"; },
+         "Floating point overflow", nullptr},
+        {"density empty", [](ExerciseFormState& f) { f.Edit4 = ""; },
+         "'' is not a valid floating point value", nullptr},
+        {"density beside a zero computed density", [](ExerciseFormState& f) { f.Edit1 = "0"; f.Edit4 = "5"; },
+         "Floating point division by zero", nullptr},
+        {"zero density beside a zero computed one", [](ExerciseFormState& f) { f.Edit5 = "0"; f.Edit4 = "0"; },
+         "Invalid floating point operation", nullptr},
     };
     const struct {
         const char* name;
         Action action;
-    } actions[] = {{"Button1Click", Button1Click}, {"Button2Click", Button2Click}};
-    for (const auto& a : actions) {
-        for (const Case& c : cases) {
+        const char* Case::*message;
+    } actions[] = {{"Button1Click", Button1Click, &Case::judge_message},
+                   {"Button2Click", Button2Click, &Case::hint_message}};
+    for (const Case& c : cases) {
+        for (const auto& a : actions) {
             ExerciseFormState form;
+            SetGiven(form, "1", "1", "1");
+            form.Edit4 = T("6366243629,77747");
             c.edit(form);
             const ExerciseFormState before = form;
+            const char* message = c.*a.message;
+            std::string raised = "no error";
             try {
                 a.action(form, values, GetParam());
-                ADD_FAILURE() << a.name << ", " << c.what << ": no error";
             } catch (const Exception& e) {
-                EXPECT_EQ(e.Message(), c.message) << a.name << ", " << c.what;
+                raised = e.Message();
             }
-            EXPECT_EQ(form, before) << a.name << ", " << c.what;
+            EXPECT_EQ(raised, message != nullptr ? message : "no error") << a.name << ", " << c.what;
+            if (message != nullptr) {
+                EXPECT_EQ(form, before) << a.name << ", " << c.what;
+            }
         }
-    }
-}
-
-TEST_P(ExerciseActionsTest, JudgingReadsTheStudentsMassAndVolumeToo) {
-    struct Case {
-        const char* what;
-        std::function<void(ExerciseFormState&)> edit;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"mass not a number", [](ExerciseFormState& f) { f.Edit2 = "abc"; }, "'abc' is not a valid floating point value"},
-        {"volume beyond the double range", [](ExerciseFormState& f) { f.Edit7 = "-1E400"; }, "Floating point overflow"},
-        {"density empty", [](ExerciseFormState& f) { f.Edit4 = ""; }, "'' is not a valid floating point value"},
-        {"density beside a zero computed density", [](ExerciseFormState& f) { f.Edit1 = "0"; f.Edit4 = "5"; },
-         "Floating point division by zero"},
-        {"zero density beside a zero computed one", [](ExerciseFormState& f) { f.Edit5 = "0"; f.Edit4 = "0"; },
-         "Invalid floating point operation"},
-    };
-    for (const Case& c : cases) {
-        ExerciseFormState form;
-        SetGiven(form, "1", "1", "1");
-        form.Edit4 = "6366243629";
-        c.edit(form);
-        const ExerciseFormState before = form;
-        try {
-            Judge(form);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.message) << c.what;
-        }
-        EXPECT_EQ(form, before) << c.what;
     }
 }
 

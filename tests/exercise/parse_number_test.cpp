@@ -2,7 +2,6 @@
 
 #include <cfenv>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,47 +9,24 @@
 #include "bits.h"
 #include "errors.h"
 #include "extended.h"
+#include "header_rules.h"
 #include "parse_number.h"
 #include "with_separator.h"
 
 namespace {
 
-struct Rule {
-    char separator;
-    std::string text;
-    std::string result;  // a C literal of the exact value, or "invalid"
-    int line;
-};
-
-// The "text" -> result lines of the parser's header, under their "With ..." headings.
-std::vector<Rule> ReadRules() {
-    std::ifstream header(PARSE_NUMBER_HEADER);
-    const std::regex heading(R"re(^// With "(.)":\s*$)re");
-    const std::regex rule(R"re(^//\s+"(.*)"\s+->\s+(\S+)\s*$)re");
-    std::vector<Rule> rules;
-    char separator = 0;
-    std::string line;
-    for (int number = 1; std::getline(header, line); ++number) {
-        std::smatch m;
-        if (std::regex_match(line, m, heading)) {
-            separator = m[1].str()[0];
-        } else if (separator != 0 && std::regex_match(line, m, rule)) {
-            rules.push_back({separator, m[1], m[2], number});
-        }
-    }
-    return rules;
-}
-
 TEST(ParseNumber, FollowsEveryRuleOfItsHeader) {
-    const std::vector<Rule> rules = ReadRules();
+    // "text" -> a C literal of the exact value, or -> invalid.
+    const std::vector<HeaderRule> rules =
+        ReadHeaderRules(PARSE_NUMBER_HEADER, std::regex(R"re(^//\s+"(.*)"\s+->\s+(\S+)\s*$)re"));
     ASSERT_FALSE(rules.empty()) << "no rule lines found in " << PARSE_NUMBER_HEADER;
-    for (const Rule& r : rules) {
-        SCOPED_TRACE("line " + std::to_string(r.line) + ": \"" + r.text + "\" with '" + r.separator + "'");
-        if (r.result == "invalid") {
-            EXPECT_THROW(ParseNumber(r.text, r.separator), EConvertError);
+    for (const HeaderRule& r : rules) {
+        SCOPED_TRACE("line " + std::to_string(r.line) + ": \"" + r.left + "\" with '" + r.separator + "'");
+        if (r.right == "invalid") {
+            EXPECT_THROW(ParseNumber(r.left, r.separator), EConvertError);
         } else {
-            const long double expected = std::strtold(r.result.c_str(), nullptr);  // C locale
-            EXPECT_EQ(BitsOf(ParseNumber(r.text, r.separator)), BitsOf(expected));
+            const long double expected = std::strtold(r.right.c_str(), nullptr);  // C locale
+            EXPECT_EQ(BitsOf(ParseNumber(r.left, r.separator)), BitsOf(expected));
         }
     }
 }
