@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     const bool latency = argc > 1 && std::string_view(argv[1]) == "latency";
-    return RunProgram(argc, argv, [latency](TApplication& application) {
+    return RunProgram(argc, argv, StartupShowState(), [latency](TApplication& application) {
         if (!latency) {
             InstallFirstFrameProbe(application);
             return;
