@@ -16,16 +16,13 @@ packages=(
   locales
   # the end-to-end test and screenshots: a real X server and window manager
   xvfb openbox xdotool x11-utils imagemagick
-<<<<<<< HEAD
   # the start-up benchmark types and clicks through the X test extension
   libxtst-dev
   # the test that reads the window's icon property from the X server
   libxcb1-dev
-=======
   # the screen reader's view in the end-to-end test: a session bus, the
   # accessibility bus and its registry, read from Python
   dbus-daemon at-spi2-core python3 python3-pyatspi
->>>>>>> main
   # desktop integration checks
   desktop-file-utils appstream man-db
   # the Debian package: building it and checking it
