@@ -13,7 +13,7 @@ namespace {
 
 // CTest gives the tests it discovers one environment variable that survives;
 // the others come as arguments --env=NAME=VALUE and are set here, before the
-// application object reads them.
+// application object reads them, over the defaults (the offscreen platform).
 void SetEnvironmentFromArguments(int argc, char** argv) {
     const std::string prefix = "--env=";
     for (int i = 1; i < argc; ++i) {
@@ -29,10 +29,11 @@ void SetEnvironmentFromArguments(int argc, char** argv) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-    SetEnvironmentFromArguments(argc, argv);
     // Russian number settings, whatever the shell's locale, read as at start-up.
     unsetenv("LC_ALL");
     setenv("LC_NUMERIC", "ru_RU.UTF-8", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    SetEnvironmentFromArguments(argc, argv);
     ResetArithmeticEnvironment();
     ReadDecimalSeparator();
     TApplication application(argc, argv);
