@@ -40,4 +40,12 @@ TEST(Errors, CarryTheirMessagesAndKinds) {
     static_assert(!std::is_base_of_v<EMathError, EConvertError> && !std::is_base_of_v<EMathError, EAbort>);
 }
 
+TEST(Errors, KnowWhereTheyQuoteATextFromOutside) {
+    const EConvertError quoting("'", "a' b", "' is not a valid floating point value");
+    EXPECT_EQ(quoting.Message(), "'a' b' is not a valid floating point value");
+    EXPECT_EQ(quoting.Quoted(), (QuotedSpan{1, 4}));
+    EXPECT_EQ(EConvertError("'x' is not a valid floating point value").Quoted(), std::nullopt);
+    EXPECT_EQ(EOverflow().Quoted(), std::nullopt);
+}
+
 }  // namespace
