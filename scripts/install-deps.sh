@@ -14,7 +14,7 @@ packages=(
   # regional settings used by the tests
   locales
   # the end-to-end test and screenshots: a real X server and window manager
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool xclip x11-utils imagemagick
   # desktop integration checks
   desktop-file-utils appstream
 )

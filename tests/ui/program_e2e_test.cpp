@@ -1,7 +1,7 @@
 // The real program on a real X server (Xvfb) with a real window manager
 // (openbox), driven by xdotool: the window appears with its caption and outer
 // size, a click on Button1 brings the error box, Enter closes it, Alt+F4 closes
-// the window and the program ends with exit code 0.
+// the window and the program ends with exit code 0; a huge paste is refused.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -259,6 +259,52 @@ protected:
         EXPECT_EQ(WEXITSTATUS(*status), 0);
     }
 
+    // Clicks a button of the window at (x, y) of its client area, waits for the
+    // error box and copies it with Ctrl+C; returns the copy, puts the box's outer
+    // geometry into *outer, and closes the box with Enter, after which the window
+    // must be active again.
+    std::string CopyOfTheErrorBoxAfterClick(const std::string& window, const char* x, const char* y,
+                                            Geometry* outer = nullptr) {
+        X({"xdotool", "mousemove", "--window", window, x, y, "click", "1"});
+        std::string box;
+        EXPECT_TRUE(PollUntil([&] { return !(box = FindWindow("planet-exercise\n")).empty(); })) << "no error box";
+        if (box.empty()) return {};
+        EXPECT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == box + "\n"; })) << "the box is not active";
+        if (outer != nullptr) *outer = OuterGeometry(box);
+        X({"xdotool", "key", "--clearmodifiers", "ctrl+c"});
+        std::string copied;
+        EXPECT_TRUE(PollUntil([&] {
+            copied = X({CLIPBOARD_TEXT});
+            return copied.rfind("planet-exercise\n", 0) == 0;
+        })) << "Ctrl+C copied nothing";
+        X({"xdotool", "key", "--clearmodifiers", "Return"});
+        EXPECT_TRUE(PollUntil([&] { return FindWindow("planet-exercise\n").empty(); })) << "Enter did not close the box";
+        EXPECT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == window + "\n"; }))
+            << "the window is not active again";
+        return copied;
+    }
+
+    // Offers `text` on the clipboard from xclip, which serves it until another
+    // program takes the clipboard; returns once the clipboard holds it.
+    Child OfferOnClipboard(const std::string& text) {
+        char path[] = "/tmp/planet-exercise-clip-XXXXXX";
+        const int file = mkstemp(path);
+        EXPECT_GE(file, 0);
+        if (file < 0) return {};
+        EXPECT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        close(file);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        Child clip({"xclip", "-quiet", "-selection", "clipboard", "-i", path}, ToolEnvironment(display_), &quiet);
+        posix_spawn_file_actions_destroy(&quiet);
+        EXPECT_TRUE(PollUntil([&] { return X({"xclip", "-o", "-selection", "clipboard"}).size() == text.size(); }))
+            << "xclip did not take the clipboard";
+        unlink(path);
+        return clip;
+    }
+
     Child server_;
     Child windowManager_;
     std::string display_;
@@ -272,22 +318,38 @@ TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
     EXPECT_EQ(X({"xdotool", "getwindowname", window}), caption + "\n");
 
     // Button1 lies at (360, 336), 145 x 57, in the client area.
-    X({"xdotool", "mousemove", "--window", window, "432", "364", "click", "1"});
-    std::string box;
-    ASSERT_TRUE(PollUntil([&] { return !(box = FindWindow("planet-exercise\n")).empty(); })) << "no error box";
-    ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == box + "\n"; })) << "the box is not active";
-    X({"xdotool", "key", "--clearmodifiers", "ctrl+c"});
-    std::string copied;
-    EXPECT_TRUE(PollUntil([&] {
-        copied = X({CLIPBOARD_TEXT});
-        return !copied.empty();
-    }));
-    EXPECT_EQ(copied, "planet-exercise\nInvalid floating point operation.\n");
+    EXPECT_EQ(CopyOfTheErrorBoxAfterClick(window, "432", "364"), "planet-exercise\nInvalid floating point operation.\n");
+    CloseWithAltF4(program, window);
+}
 
-    X({"xdotool", "key", "--clearmodifiers", "Return"});
-    EXPECT_TRUE(PollUntil([&] { return FindWindow("planet-exercise\n").empty(); })) << "Enter did not close the box";
-    ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == window + "\n"; }))
-        << "the window is not active again";
+// Ten megabytes pasted into Edit1 are refused whole: the box after Button2 quotes
+// the text that was there. A text at the edit box's limit is taken, and the box
+// shows it on the screen while its Ctrl+C copy holds the whole text. (How fast
+// the window answers is measured by bench/paste/run.sh.)
+TEST_F(ProgramTest, RefusesAHugePasteAndCopiesALongTextWhole) {
+    if (!OnPath("xclip")) GTEST_SKIP() << "xclip is not installed";
+    Child program;
+    const std::string window = StartProgram(program);
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == window + "\n"; }));
+    // Edit1 has the focus with its text selected: "x" replaces it.
+    X({"xdotool", "key", "--clearmodifiers", "x"});
+
+    Child huge = OfferOnClipboard(std::string(9'999'999, '7') + "x");
+    X({"xdotool", "key", "--clearmodifiers", "ctrl+a", "ctrl+v"});
+    // Button2 lies at (640, 248), 145 x 57, in the client area.
+    EXPECT_EQ(CopyOfTheErrorBoxAfterClick(window, "712", "276"), "planet-exercise\n'x' is not a valid floating point value.\n");
+
+    const std::string atTheLimit = std::string(32'766, '7') + "x";
+    Child limit = OfferOnClipboard(atTheLimit);
+    // Edit1 lies at (224, 94), 65 x 24, in the client area.
+    X({"xdotool", "mousemove", "--window", window, "256", "106", "click", "1"});
+    X({"xdotool", "key", "--clearmodifiers", "ctrl+a", "ctrl+v"});
+    Geometry box;
+    EXPECT_EQ(CopyOfTheErrorBoxAfterClick(window, "712", "276", &box),
+              "planet-exercise\n'" + atTheLimit + "' is not a valid floating point value.\n");
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1280 && box.y + box.height <= 1024)
+        << "box at " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
 
     CloseWithAltF4(program, window);
 }
