@@ -1,17 +1,16 @@
-// Runs the benchmarks with the C locale for strtold and snprintf and "." as our
-// decimal separator, so both sides of every pair read and write the same texts.
+// Runs the benchmarks with the C locale for strtold and snprintf; our side is
+// given "." as its decimal separator (kBenchSeparator), so both sides of every
+// pair read and write the same texts.
 #include <benchmark/benchmark.h>
 
 #include <clocale>
 #include <cstdio>
 
 #include "bench_agreement.h"
-#include "decimal_separator.h"
 #include "extended.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
-    DecimalSeparatorSetting = '.';
     ResetArithmeticEnvironment();
 
     benchmark::Initialize(&argc, argv);

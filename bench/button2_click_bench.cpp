@@ -27,6 +27,11 @@ double LibraryStore(const std::string& text) {
     return static_cast<double>(std::strtold(text.c_str(), nullptr));
 }
 
+// Button2Click with the benchmark's separator.
+void OurButton2Click(ExerciseFormState& form, ExerciseValues& values) {
+    Button2Click(form, values, kBenchSeparator);
+}
+
 // Button2Click's steps with the C library and no error checks.
 void LibraryButton2Click(ExerciseFormState& form, ExerciseValues& values) {
     values.OrbitRadius = LibraryStore(form.Edit1);
@@ -57,7 +62,7 @@ void BM_Click(benchmark::State& state) {
         benchmark::DoNotOptimize(values);
     }
 }
-BENCHMARK(BM_Click<Button2Click>)->Name("Button2Click/worked_exercise");
+BENCHMARK(BM_Click<OurButton2Click>)->Name("Button2Click/worked_exercise");
 BENCHMARK(BM_Click<LibraryButton2Click>)->Name("Button2Click_strtold_snprintf/worked_exercise");
 
 }  // namespace
@@ -67,7 +72,7 @@ bool Button2ClickBaselineAgrees() {
     ExerciseFormState theirs = TypedForm();
     ExerciseValues ours_values;
     ExerciseValues theirs_values;
-    Button2Click(ours, ours_values);
+    OurButton2Click(ours, ours_values);
     LibraryButton2Click(theirs, theirs_values);
     bool agree = ours.Label29 == theirs.Label29 && ours.Button1Enabled == theirs.Button1Enabled;
     for (auto hint : {&ExerciseFormState::Edit6, &ExerciseFormState::Edit8, &ExerciseFormState::Edit9}) {

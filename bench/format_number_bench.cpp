@@ -39,7 +39,7 @@ const std::vector<ValueSet>& ValueSets() {
 
 void BM_FormatNumber(benchmark::State& state, const ValueSet* set) {
     for (auto _ : state) {
-        for (double v : set->values) benchmark::DoNotOptimize(FormatNumber(v));
+        for (double v : set->values) benchmark::DoNotOptimize(FormatNumber(v, kBenchSeparator));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(set->values.size()));
 }
@@ -71,7 +71,7 @@ bool FormattedValuesAgree() {
     bool agree = true;
     for (const ValueSet& set : ValueSets()) {
         for (double v : set.values) {
-            const std::string ours = FormatNumber(v);
+            const std::string ours = FormatNumber(v, kBenchSeparator);
             const std::string theirs = LibraryFormat(v);
             const long double a = std::strtold(ours.c_str(), nullptr);
             const long double b = std::strtold(theirs.c_str(), nullptr);

@@ -39,7 +39,8 @@ const std::vector<TextSet>& TextSets() {
 
 void BM_ParseNumber(benchmark::State& state, const TextSet* set) {
     for (auto _ : state) {
-        for (const std::string& text : set->texts) benchmark::DoNotOptimize(ParseNumber(text));
+        for (const std::string& text : set->texts)
+            benchmark::DoNotOptimize(ParseNumber(text, kBenchSeparator));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(set->texts.size()));
 }
@@ -73,7 +74,7 @@ bool ParseTextsAgree() {
         for (const std::string& text : set.texts) {
             long double ours = 0;
             try {
-                ours = ParseNumber(text);
+                ours = ParseNumber(text, kBenchSeparator);
             } catch (const EConvertError& e) {
                 std::fprintf(stderr, "parse \"%s\": %s\n", text.c_str(), e.what());
                 agree = false;

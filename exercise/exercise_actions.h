@@ -31,11 +31,14 @@ struct ExerciseFormState {
     bool operator==(const ExerciseFormState&) const = default;
 };
 
+// Both actions read and write every number with separator as its decimal
+// separator.
+
 // Judges the student's density: reads Edit1, Edit3, Edit5, computes, reads
 // Edit2, Edit7, Edit4 and sets Label22 to the verdict. Raises at the first
 // failing step, before anything is written.
-void Button1Click(ExerciseFormState& form, ExerciseValues& values);
+void Button1Click(ExerciseFormState& form, ExerciseValues& values, char separator);
 
 // Reveals the computed mass, volume and density in Edit6, Edit8 and Edit9, sets
 // Label29 to "Подсказка!" and disables Button1. Raises before anything is written.
-void Button2Click(ExerciseFormState& form, ExerciseValues& values);
+void Button2Click(ExerciseFormState& form, ExerciseValues& values, char separator);

@@ -3,26 +3,26 @@
 #include <cmath>
 
 void ComputeExerciseValues(ExerciseValues& values) {
-    // 1. Mass: M = V * V * r / G, each step left to right in extended.
+    // Mass: M = V * V * r / G, each step left to right in extended.
     Extended t = CheckedMul(values.SatelliteSpeed, values.SatelliteSpeed);
     t = CheckedMul(t, values.OrbitRadius);
     t = CheckedDiv(t, GravitationalConstant);
     values.PlanetMass = CheckedToDouble(t);
-    // 2. Volume: v = ((2.355 * R) * R) * R, the constant first.
+    // Volume: v = ((2.355 * R) * R) * R, the constant first.
     t = CheckedMul(VolumeFactor, values.PlanetRadius);
     t = CheckedMul(t, values.PlanetRadius);
     t = CheckedMul(t, values.PlanetRadius);
     values.PlanetVolume = CheckedToDouble(t);
-    // 3. Density: the stored mass over the stored volume.
+    // Density: the stored mass over the stored volume.
     t = CheckedDiv(values.PlanetMass, values.PlanetVolume);
     values.PlanetDensity = CheckedToDouble(t);
 }
 
 bool JudgeDensity(const ExerciseValues& values) {
-    // 1. q = entered / computed, in extended.
+    // q = entered / computed, in extended.
     const Extended q = CheckedDiv(values.EnteredDensity, values.PlanetDensity);
-    // 2. d = |1 - q|, never rounded to double.
+    // d = |1 - q|, never rounded to double.
     const Extended d = std::fabs(CheckedSub(1.0L, q));
-    // 3. Correct only strictly below the tolerance.
+    // Correct only strictly below the tolerance.
     return AnswerTolerance > d;
 }

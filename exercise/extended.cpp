@@ -25,10 +25,10 @@ constexpr std::uint32_t kDefaultMxcsr = 0x1f80;
 constexpr std::uint16_t kX87Flags = 0x3f;
 constexpr std::uint32_t kMxcsrFlags = 0x3f;
 
-// The control and status registers, each read or written alone: a few cycles,
-// where fegetenv, fesetenv and feclearexcept store and reload the whole x87
-// environment (about 80 ns each on this machine). The memory clobber keeps
-// them ordered with the arithmetic around, as the library calls were.
+// The control and status registers, each read or written alone, a few cycles
+// each; fegetenv, fesetenv and feclearexcept store and reload the whole x87
+// environment instead. The memory clobber keeps every access in its place
+// among the arithmetic around it.
 inline std::uint16_t X87Control() {
     std::uint16_t cw;
     asm volatile("fnstcw %0" : "=m"(cw) : : "memory");

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "decimal_separator.h"
 #include "power_of_ten.h"
 
 namespace {
@@ -48,33 +47,33 @@ DecimalForm ToDecimal(Extended x) {
         form.negative = x < 0;
         return form;
     }
-    // 1. Zero of either sign.
+    // Zero of either sign.
     if (x == 0) return form;
     form.negative = std::signbit(x);
-    // 2. E with 10^(E-1) <= a < 10^E. The guess from the binary exponent is E or
+    // E with 10^(E-1) <= a < 10^E. The guess from the binary exponent is E or
     // E - 1; the scaled value tells which. Where it cannot tell, a lies within
     // 1e-18 of 10^E, and both choices give the digit string "1" below.
     const Extended a = std::fabs(x);
     int e = static_cast<int>(std::floor(std::ilogb(a) * kLog10Of2)) + 1;
-    // 3. t = a * 10^(18 - E), rounded to an integer.
+    // t = a * 10^(18 - E), rounded to an integer.
     Extended t = ScaleByPowerOfTen(a, kScaled - e);
     if (t >= kSureAboveTen18) {
         ++e;
         t = ScaleByPowerOfTen(a, kScaled - e);
     }
     t = std::rint(t);
-    // 4. Rounding may reach 10^18.
+    // Rounding may reach 10^18.
     if (t >= kTen18) {
         t = t / 10;
         ++e;
     }
-    // 5. N below 10^18, written with exactly 18 digits.
+    // N below 10^18, written with exactly 18 digits.
     auto n = static_cast<std::uint64_t>(std::rint(t));
     for (int i = kScaled - 1; i >= 0; --i) {
         form.digits[i] = static_cast<char>('0' + n % 10);
         n /= 10;
     }
-    // 6. Round to 15 digits by the 16th digit alone.
+    // Round to 15 digits by the 16th digit alone.
     form.count = kDigits;
     if (form.digits[kDigits] >= '5') {
         int i = kDigits - 1;
@@ -87,7 +86,7 @@ DecimalForm ToDecimal(Extended x) {
             ++e;
         }
     }
-    // 7. Trailing zeros go.
+    // Trailing zeros go.
     while (form.count > 0 && form.digits[form.count - 1] == '0') --form.count;
     form.exponent = e;
     return form;
@@ -95,8 +94,7 @@ DecimalForm ToDecimal(Extended x) {
 
 }  // namespace
 
-std::string FormatNumber(Extended x) {
-    const char separator = DecimalSeparatorSetting;
+std::string FormatNumber(Extended x, char separator) {
     DecimalForm form;
     {
         // The default environment; the caller's comes back, flags included.
@@ -112,14 +110,14 @@ std::string FormatNumber(Extended x) {
     const int e = form.exponent;
     std::string text;
     text.reserve(32);
-    // 1. The sign.
+    // The sign.
     if (form.negative) text += '-';
-    // 2. Zero.
+    // Zero.
     if (digits.empty()) {
         text += '0';
         return text;
     }
-    // 3. Fixed notation for -3 <= E <= 15.
+    // Fixed notation for -3 <= E <= 15.
     if (e >= -3 && e <= 15) {
         if (e >= 1) {
             const auto whole = static_cast<std::size_t>(e);
@@ -141,7 +139,7 @@ std::string FormatNumber(Extended x) {
         }
         return text;
     }
-    // 4. Scientific notation: d[,ddd]E[-]x.
+    // Scientific notation: d[,ddd]E[-]x.
     text += digits[0];
     if (digits.size() > 1) {
         text += separator;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "decimal_separator.h"
 #include "errors.h"
 #include "power_of_ten.h"
 
@@ -62,19 +61,27 @@ private:
     bool in_extended_ = false;
 };
 
-// Reads the text by the syntax in the header; computes D on the way.
+// Reads the text by its syntax, computing D on the way. The syntax, in order:
+//   1. any number of blanks;
+//   2. at most one sign, "+" or "-";
+//   3. the mantissa: digits, then optionally the separator and digits; at least
+//      one digit or the separator;
+//   4. optionally the exponent: "E" or "e", at most one sign, then digits, each
+//      read while the exponent so far is below 500; no digits read as 0;
+//   5. any number of blanks;
+//   6. the end of the text.
 Scanned Scan(std::string_view text, char separator) {
     Scanned out;
     std::size_t i = 0;
     const std::size_t n = text.size();
     // 1. Blanks.
     while (i < n && text[i] == kBlank) ++i;
-    // 2. At most one sign.
+    // 2. The sign.
     if (i < n && (text[i] == '+' || text[i] == '-')) {
         out.negative = text[i] == '-';
         ++i;
     }
-    // 3. The mantissa: digits, then optionally the separator and digits.
+    // 3. The mantissa.
     bool mantissa = false;
     DigitAccumulator digits;
     while (i < n && IsDigit(text[i])) {
@@ -93,7 +100,7 @@ Scanned Scan(std::string_view text, char separator) {
         }
     }
     if (!mantissa) return out;
-    // 4. The exponent: a letter, a sign, digits while the exponent is below 500.
+    // 4. The exponent.
     std::int64_t exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
@@ -108,7 +115,7 @@ Scanned Scan(std::string_view text, char separator) {
         }
         if (exponent_negative) exponent = -exponent;
     }
-    // 5. Blanks, then 6. the end of the text.
+    // 5. Blanks. 6. The end of the text: anything left over makes it invalid.
     while (i < n && text[i] == kBlank) ++i;
     if (i != n) return out;
 
@@ -122,8 +129,13 @@ Scanned Scan(std::string_view text, char separator) {
 
 }  // namespace
 
-Extended ParseNumber(std::string_view text) {
-    const char separator = DecimalSeparatorSetting;
+// The value of a text that Scan accepts:
+//   1. D: every mantissa digit in order, D <- D * 10 + digit, rounded to extended;
+//   2. n: the exponent with its sign, minus the number of digits after the separator;
+//   3. v = ScaleByPowerOfTen(D, n);
+//   4. v negated for a "-" sign, so "-0" is negative zero;
+//   5. the text invalid if step 1 or 3 overflowed; otherwise v, underflow or not.
+Extended ParseNumber(std::string_view text, char separator) {
     Extended value = 0;
     bool overflow = false;
     {
@@ -131,8 +143,8 @@ Extended ParseNumber(std::string_view text) {
         DefaultEnvironmentScope environment;
         const Scanned scanned = Scan(text, separator);
         if (!scanned.valid) RejectText(text);
-        // Value steps 1-3: D is scanned; scale it by 10^n. Below -5120 the scale
-        // gives zero whatever n is, so n is clamped to keep it an int.
+        // 1-2. Scan found D and n. 3. Below -5120 the scale gives zero whatever n
+        // is, so n is clamped to keep it an int.
         const std::int64_t n = scanned.exponent < -kScaleLimit ? -kScaleLimit : scanned.exponent;
         // n = 0 leaves D as it is (the scale's first step): no call.
         value = n == 0 ? scanned.digits : ScaleByPowerOfTen(scanned.digits, static_cast<int>(n));

@@ -3,8 +3,8 @@
 
 #include "extended.h"
 
-// Returns the value of text, read with DecimalSeparatorSetting (s); raises
-// EConvertError "'<text>' is not a valid floating point value" otherwise.
+// Returns the value of text, read with separator (s) as its decimal separator;
+// raises EConvertError "'<text>' is not a valid floating point value" otherwise.
 // Runs in a floating-point environment of its own: it raises no floating-point
 // error and leaves the caller's environment and flags as they were.
 //
@@ -70,4 +70,4 @@
 //   ".5"       -> 0.5
 //   "3,14"     -> invalid
 //   "1.5.0"    -> invalid
-Extended ParseNumber(std::string_view text);
+Extended ParseNumber(std::string_view text, char separator);

@@ -1,5 +1,7 @@
 #include "power_of_ten.h"
 
+#include <cmath>
+
 namespace {
 
 // Each entry is the extended value nearest to its power of ten, as the compiler
@@ -23,27 +25,34 @@ constexpr Extended kCoarse[10] = {
     0.0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L,
     1e3072L, 1e3584L, 1e4096L, 1e4608L};
 
-constexpr int kLimit = 5120;  // 10 * 512: no coarse entry reaches further
+constexpr int kLimit = 5120;        // 10 * 512: no coarse entry reaches further
+constexpr int kLargestStep = 4608;  // the last coarse entry, 10^(512 * 9)
 
 }  // namespace
 
 Extended ScaleByPowerOfTen(Extended v, int n) {
-    // 1. Nothing to scale.
+    // Nothing to scale.
     if (n == 0) return v;
-    // 2. Multiply by the fine, middle and coarse factors, in that order.
     if (n > 0) {
-        if (n >= kLimit) return v * kCoarse[9] * kCoarse[9];  // beyond the contract: overflows
+        // Beyond the table, 10^4608 at a time until the rest is in it. Three such
+        // steps take any value but zero out of the extended range: the loop ends.
+        while (n >= kLimit) {
+            v *= kCoarse[9];
+            n -= kLargestStep;
+            if (v == 0 || !std::isfinite(v)) return v;
+        }
+        // Multiply by the fine, middle and coarse factors, in that order.
         v *= kFine[n % 32];
         if (const int j = (n / 32) % 16; j != 0) v *= kMiddle[j];
         if (const int i = n / 512; i != 0) v *= kCoarse[i];
         return v;
     }
-    // 3. Divide by the same factors, in the same order; beyond the table, zero.
+    // Divide by the same factors, in the same order; beyond the table, zero.
     const long m = -static_cast<long>(n);
     if (m >= kLimit) return 0.0L;
     v /= kFine[m % 32];
     if (const long j = (m / 32) % 16; j != 0) v /= kMiddle[j];
     if (const long i = m / 512; i != 0) v /= kCoarse[i];
-    // 4. Overflow and underflow are left in the value (infinity, subnormal, zero).
+    // Overflow and underflow are left in the value (infinity, subnormal, zero).
     return v;
 }

@@ -20,7 +20,6 @@
 #include <string>
 #include <string_view>
 
-#include "decimal_separator.h"
 #include "errors.h"
 #include "extended.h"
 #include "format_number.h"
@@ -36,9 +35,9 @@ constexpr int kRoundingModes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWAR
 }
 
 // The parse's value, or nothing for a rejected text (after checking its message).
-std::optional<Extended> Parse(std::string_view text) {
+std::optional<Extended> Parse(std::string_view text, char separator) {
     try {
-        return ParseNumber(text);
+        return ParseNumber(text, separator);
     } catch (const EConvertError& e) {
         if (e.Message() != "'" + std::string(text) + "' is not a valid floating point value")
             Fail("message does not hold the text", text);
@@ -53,15 +52,15 @@ bool SameBits(Extended a, Extended b) {
 
 // Parses under the caller's rounding mode with some caller's flags raised;
 // checks that both come back and the result is the one of rounding to nearest.
-std::optional<Extended> ParseAsCaller(std::string_view text, int rounding) {
+std::optional<Extended> ParseAsCaller(std::string_view text, char separator, int rounding) {
     std::fesetround(FE_TONEAREST);
     std::feclearexcept(FE_ALL_EXCEPT);
-    const std::optional<Extended> nearest = Parse(text);
+    const std::optional<Extended> nearest = Parse(text, separator);
     if (std::fetestexcept(FE_ALL_EXCEPT) != 0) Fail("parse raised a flag", text);
 
     std::fesetround(rounding);
     std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW);
-    const std::optional<Extended> as_caller = Parse(text);
+    const std::optional<Extended> as_caller = Parse(text, separator);
     const int flags = std::fetestexcept(FE_ALL_EXCEPT);
     const int mode = std::fegetround();
     std::fesetround(FE_TONEAREST);
@@ -87,13 +86,13 @@ char FirstSignificantDigit(const std::string& text, char separator) {
     return i < text.size() ? text[i] : '0';
 }
 
-void CheckFormatted(double d, std::string_view input) {
-    const std::string text = FormatNumber(d);
-    const std::optional<Extended> again = Parse(text);
+void CheckFormatted(double d, char separator, std::string_view input) {
+    const std::string text = FormatNumber(d, separator);
+    const std::optional<Extended> again = Parse(text, separator);
     if (!again) Fail("formatted text does not parse", text);
     const Extended exact = d;
     if (std::fabs(*again - exact) > 1e-14L * std::fabs(exact)) Fail("formatted text is off", text);
-    if (d != 0 && FirstSignificantDigit(text, DecimalSeparatorSetting) == '0')
+    if (d != 0 && FirstSignificantDigit(text, separator) == '0')
         Fail("formatted text starts with a zero digit", text);
     if (d == 0 && text != "0") Fail("zero is not written as 0", input);
 }
@@ -102,11 +101,11 @@ void CheckFormatted(double d, std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    DecimalSeparatorSetting = (data[0] & 1) != 0 ? ',' : '.';
+    const char separator = (data[0] & 1) != 0 ? ',' : '.';
     const int rounding = kRoundingModes[(data[0] >> 1) & 3];
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    const std::optional<Extended> value = ParseAsCaller(text, rounding);
+    const std::optional<Extended> value = ParseAsCaller(text, separator, rounding);
     if (!value) return 0;
     if (!std::isfinite(*value)) Fail("parse returned a value that is not finite", text);
     // Stored as a double, as the actions store it; beyond the double range they fail.
@@ -116,6 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EOverflow&) {
         return 0;
     }
-    CheckFormatted(d, text);
+    CheckFormatted(d, separator, text);
     return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "decimal_separator.h"
 
-void ReadDecimalSeparator() {
+char UserDecimalSeparator() {
     char separator = '.';
     // The empty name asks for the locale the environment names.
     if (locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0))) {
@@ -16,5 +16,5 @@ void ReadDecimalSeparator() {
         if (point != nullptr && std::strlen(point) == 1) separator = point[0];
         freelocale(locale);
     }
-    DecimalSeparatorSetting = separator;
+    return separator;
 }

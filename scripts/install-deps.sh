@@ -8,15 +8,21 @@ packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # the window and the picture
-  qt6-base-dev libgl-dev libjpeg62-turbo-dev
+  # the window and the picture; Qt's Russian texts; Qt's platform headers for the
+  # accessibility tests
+  qt6-base-dev libgl-dev libjpeg62-turbo-dev qt6-translations-l10n qt6-base-private-dev
   fonts-liberation2 fontconfig
   # regional settings used by the tests
   locales
   # the end-to-end test and screenshots: a real X server and window manager
   xvfb openbox xdotool xclip x11-utils imagemagick
+  # the screen reader's view in the end-to-end test: a session bus, the
+  # accessibility bus and its registry, read from Python
+  dbus-daemon at-spi2-core python3 python3-pyatspi
   # desktop integration checks
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
+  # the Debian package: building it and checking it
+  build-essential dpkg-dev debhelper devscripts lintian
 )
 
 sudo_cmd=()
@@ -35,9 +41,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests read the decimal separator of these two locales.
+# The tests read the decimal separator of these locales; ps_AF's is two bytes long.
 need_locales=()
-for l in ru_RU.UTF-8 en_US.UTF-8; do
+for l in ru_RU.UTF-8 en_US.UTF-8 ps_AF.UTF-8; do
   norm=$(echo "$l" | tr 'A-Z' 'a-z' | sed 's/-//g')
   if ! locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/-//g' | grep -qx "$norm"; then
     need_locales+=("$l")
@@ -48,5 +54,6 @@ if [ ${#need_locales[@]} -gt 0 ]; then
     "${sudo_cmd[@]}" sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
     grep -q "^${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
   done
-  "${sudo_cmd[@]}" locale-gen
+  # Only the missing ones: the locales already there stay usable meanwhile.
+  "${sudo_cmd[@]}" locale-gen --keep-existing
 fi

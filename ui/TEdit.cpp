@@ -1,6 +1,8 @@
 #include "TEdit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -52,13 +54,20 @@ void TEdit::PasteChecked(QClipboard::Mode mode) {
     if (!pasted.isEmpty() || hasSelectedText()) insert(pasted);
 }
 
+// Shift+F10 opens the context menu as the Menu key does: at the caret.
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         PasteChecked(QClipboard::Clipboard);
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QPoint caret = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, mapToGlobal(caret));
+    QCoreApplication::sendEvent(this, &menu);
 }
 
 // The middle button pastes the selection at the caret that its press has placed.

@@ -9,6 +9,8 @@
 // longer (a paste by keyboard, context menu or middle button, a drop, typing, an
 // input method) is refused whole and the text stays as it was, so that a text is
 // never cut into another number; a refused paste or drop rings the bell.
+// Its context menu opens on the right mouse button, the Menu key and, for
+// keyboards without that key, Shift+F10.
 class TEdit : public QLineEdit {
     Q_OBJECT
 

@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
+#include <utility>
+
+#include "accessible_label.h"
 
 TLabel::TLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -10,9 +13,10 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent) {
 }
 
 void TLabel::SetCaption(const QString& caption) {
-    caption_ = caption;
+    const QString before = std::exchange(caption_, caption);
     FitToCaption();
     update();
+    AnnounceCaptionChange(*this, before);
 }
 
 void TLabel::SetDesignCaption(const QString& caption, int designWidth) {

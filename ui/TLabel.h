@@ -15,6 +15,7 @@ public:
     explicit TLabel(QWidget* parent);
 
     const QString& Caption() const { return caption_; }
+    // Sets the caption and announces the change to assistive technology.
     void SetCaption(const QString& caption);
 
     // Sets the caption the layout was made for, designWidth pixels wide, and fits

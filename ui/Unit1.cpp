@@ -13,9 +13,11 @@
 #include "handler_dispatch.h"
 #include "control_factories.h"
 #include "control_table.h"
+#include "decimal_separator.h"
 #include "form_scaling.h"
 #include "form_scrolling.h"
 #include "keyboard_behaviour.h"
+#include "spoken_results.h"
 
 namespace {
 
@@ -86,6 +88,7 @@ TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
 
     move(kPosition);
     resize(kClientSize);
+    DescribeResults(*this);
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
 }
@@ -127,17 +130,18 @@ void TForm1::WriteFormState(const ExerciseFormState& state) {
     Label22->SetCaption(QString::fromStdString(state.Label22));
     Label29->SetCaption(QString::fromStdString(state.Label29));
     Button1->setEnabled(state.Button1Enabled);
+    DescribeResults(*this);
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
     ExerciseFormState state = ReadFormState();
-    ::Button1Click(state, Values);
+    ::Button1Click(state, Values, DecimalSeparatorSetting);
     WriteFormState(state);
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
     ExerciseFormState state = ReadFormState();
-    ::Button2Click(state, Values);
+    ::Button2Click(state, Values, DecimalSeparatorSetting);
     WriteFormState(state);
 }
 

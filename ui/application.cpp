@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "Unit1.h"
+#include "accessible_factory.h"
 #include "application_title.h"
 #include "handler_dispatch.h"
 #include "decimal_separator.h"
@@ -8,6 +9,7 @@
 #include "error_box.h"
 #include "errors.h"
 #include "extended.h"
+#include "toolkit_translation.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ TApplication::TApplication(int& /*argc*/, char** argv)
       title_(ApplicationTitle(applicationFilePath())) {
     setWindowIcon(ApplicationIcon());
     setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    InstallToolkitTranslation(*this);
+    InstallAccessibleControls();
 }
 
 TApplication::~TApplication() = default;

@@ -6,7 +6,6 @@
 #include "TEdit.h"
 #include "TImage.h"
 #include "TLabel.h"
-#include "Unit1.h"
 
 namespace {
 
@@ -77,16 +76,16 @@ QPushButton* MakeButton(QWidget* client, const ControlRow& row, FormScale scale)
     return button;
 }
 
-void MakeControl(TForm1& form, QWidget* client, const ControlRow& row, FormScale scale) {
+void MakeControl(Form1Controls& form, QWidget* client, const ControlRow& row, FormScale scale) {
     struct Visitor {
-        TForm1& form;
+        Form1Controls& form;
         QWidget* client;
         const ControlRow& row;
         FormScale scale;
-        void operator()(TImage* TForm1::*field) const { form.*field = MakePicture(client, row, scale); }
-        void operator()(TLabel* TForm1::*field) const { form.*field = MakeLabel(client, row, scale); }
-        void operator()(TEdit* TForm1::*field) const { form.*field = MakeEdit(client, row, scale); }
-        void operator()(QPushButton* TForm1::*field) const {
+        void operator()(TImage* Form1Controls::*field) const { form.*field = MakePicture(client, row, scale); }
+        void operator()(TLabel* Form1Controls::*field) const { form.*field = MakeLabel(client, row, scale); }
+        void operator()(TEdit* Form1Controls::*field) const { form.*field = MakeEdit(client, row, scale); }
+        void operator()(QPushButton* Form1Controls::*field) const {
             form.*field = MakeButton(client, row, scale);
         }
     };

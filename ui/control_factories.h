@@ -7,7 +7,6 @@
 class QPushButton;
 class QWidget;
 class TEdit;
-class TForm1;
 class TImage;
 class TLabel;
 
@@ -21,7 +20,7 @@ QPushButton* MakeButton(QWidget* client, const ControlRow& row, FormScale scale)
 
 // Makes the control of row with the factory of its kind and stores it in its
 // field of form.
-void MakeControl(TForm1& form, QWidget* client, const ControlRow& row, FormScale scale);
+void MakeControl(Form1Controls& form, QWidget* client, const ControlRow& row, FormScale scale);
 
 // Height of an edit box in font: the font's line height plus eight one-pixel
 // borders, plus the pixel by which the design font's line height on this system

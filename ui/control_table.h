@@ -5,17 +5,12 @@
 #include <span>
 #include <variant>
 
-class QPushButton;
-class TEdit;
-class TForm1;
-class TImage;
-class TLabel;
+#include "font_style.h"
+#include "form_controls.h"
 
-// The field of TForm1 that holds a control; its type is the control's kind.
-using ControlField = std::variant<TImage* TForm1::*, TLabel* TForm1::*, TEdit* TForm1::*,
-                                  QPushButton* TForm1::*>;
-
-enum class FontStyle { Regular, Bold, Italic };
+// The field of the window that holds a control; its type is the control's kind.
+using ControlField = std::variant<TImage* Form1Controls::*, TLabel* Form1Controls::*,
+                                  TEdit* Form1Controls::*, QPushButton* Form1Controls::*>;
 
 // Colours of the texts.
 inline constexpr QRgb kGreen = qRgb(0, 128, 0);

@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "control_table.h"
+#include "font_style.h"
 
 // The ratio measured / reference by which positions, sizes and fonts are scaled.
 struct FormScale {

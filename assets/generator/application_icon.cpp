@@ -11,11 +11,13 @@ QList<QRgb> ApplicationIconPalette() {
             qRgb(184, 184, 192), qRgb(255, 220, 0),   qRgb(170, 30, 20),   qRgb(40, 12, 20)};
 }
 
-QImage PaintApplicationIcon() {
-    QImage art(32, 32, QImage::Format_ARGB32);
+QImage PaintApplicationIconArt(int size) {
+    QImage art(size, size, QImage::Format_ARGB32);
     art.fill(Qt::transparent);
     QPainter p(&art);
     p.setRenderHint(QPainter::Antialiasing, true);
+    // The drawing is laid out on a 32-unit square.
+    p.scale(size / 32.0, size / 32.0);
 
     // The planet, banded, lit from the upper left.
     const QRectF disc(5, 6, 22, 22);
@@ -45,7 +47,11 @@ QImage PaintApplicationIcon() {
     p.setBrush(QColor(255, 220, 0));
     p.drawEllipse(QPointF(5, 4), 1.6, 1.6);
     p.end();
+    return art;
+}
 
+QImage PaintApplicationIcon() {
+    const QImage art = PaintApplicationIconArt(32);
     // Down to the 16 colours: each opaque pixel takes its nearest palette colour.
     const QList<QRgb> palette = ApplicationIconPalette();
     QImage icon(32, 32, QImage::Format_ARGB32);

@@ -24,6 +24,18 @@ QByteArray ApplicationIconFile() {
     return EncodeIco({{PaintApplicationIcon(), IcoImage::Storage::Bitmap4, ApplicationIconPalette()}});
 }
 
+namespace {
+
+QByteArray Png(const QImage& image) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
+
+}  // namespace
+
 QByteArray ApplicationIconPng() {
     // Palette image: the 16 colours and, last, the transparent entry.
     const QImage art = PaintApplicationIcon();
@@ -37,9 +49,9 @@ QByteArray ApplicationIconPng() {
             indexed.setPixel(x, y, qAlpha(c) < 128 ? 16 : static_cast<uint>(NearestPaletteIndex(ApplicationIconPalette(), c)));
         }
     }
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    indexed.save(&buffer, "PNG");
-    return data;
+    return Png(indexed);
 }
+
+QByteArray ThemeIconPng(int size) { return size == 32 ? ApplicationIconPng() : Png(PaintApplicationIconArt(size)); }
+
+QString ThemeIconFileName(int size) { return QStringLiteral("theme-icons/application-%1.png").arg(size); }

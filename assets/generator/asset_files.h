@@ -1,6 +1,7 @@
 #pragma once
 // The asset files as make-assets writes them.
 #include <QByteArray>
+#include <QString>
 
 // The JPEG quality of the background picture.
 constexpr int kBackgroundQuality = 88;
@@ -11,5 +12,10 @@ QByteArray BackgroundPictureFile();
 QByteArray WindowIconFile();
 // The application icon: one 32 x 32 image of 16 colours (4-bit bitmap).
 QByteArray ApplicationIconFile();
-// The application icon as a palette PNG for the icon theme.
+// The application icon as a palette PNG.
 QByteArray ApplicationIconPng();
+// The theme icon of `size` pixels (one of kThemeIconSizes) as PNG: at 32 the application
+// icon itself (ApplicationIconPng), at every other size its drawing in full colour.
+QByteArray ThemeIconPng(int size);
+// The file name of that theme icon under assets/.
+QString ThemeIconFileName(int size);

@@ -3,7 +3,8 @@
 //   background.jpg     the background picture
 //   window.ico         the window icon, six sizes
 //   application.ico    the application icon, 32 x 32, 16 colours
-//   application-32.png the same application icon for the desktop's icon theme
+//   theme-icons/application-N.png  the application icon for the desktop's icon theme,
+//                      N = 16, 22, 24, 32, 48, 64, 128, 256 pixels (kThemeIconSizes)
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "asset_files.h"
+#include "icons.h"
 
 namespace {
 
@@ -36,9 +38,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(args[1]);
-    const bool ok = Write(folder, "background.jpg", BackgroundPictureFile()) &&
-                    Write(folder, "window.ico", WindowIconFile()) &&
-                    Write(folder, "application.ico", ApplicationIconFile()) &&
-                    Write(folder, "application-32.png", ApplicationIconPng());
+    bool ok = Write(folder, "background.jpg", BackgroundPictureFile()) &&
+              Write(folder, "window.ico", WindowIconFile()) && Write(folder, "application.ico", ApplicationIconFile());
+    ok = ok && folder.mkpath(QStringLiteral("theme-icons"));
+    for (int size : kThemeIconSizes) ok = ok && Write(folder, ThemeIconFileName(size), ThemeIconPng(size));
     return ok ? 0 : 1;
 }

@@ -7,7 +7,9 @@
 #include <QPixmap>
 #include <set>
 
+#include "asset_files.h"
 #include "embedded_assets.h"
+#include "icons.h"
 #include "picture_test_support.h"
 
 namespace {
@@ -103,4 +105,25 @@ TEST(Icons, ApplicationIconIs32By32With16Colours) {
     EXPECT_LE(colours.size(), 16U);
     EXPECT_GE(colours.size(), 6U);
     EXPECT_GT(transparent, 100);
+}
+
+// The theme icons beside the program: each committed file is what the generator paints
+// now, at its size, with a transparent corner; the 32-pixel one is the application icon
+// itself, the others the same drawing in full colour.
+TEST(Icons, ThemeIconFilesAreTheGeneratorsOutputAtEachSize) {
+    const QImage application = ApplicationIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int size : kThemeIconSizes) {
+        const QString path = QStringLiteral(ASSET_SOURCE_DIR "/") + ThemeIconFileName(size);
+        const QImage committed = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(committed.size(), QSize(size, size)) << qPrintable(path);
+        EXPECT_EQ(committed, QImage::fromData(ThemeIconPng(size)).convertToFormat(QImage::Format_ARGB32)) << size;
+        EXPECT_EQ(qAlpha(committed.pixel(size - 1, 0)), 0) << size;
+        // The planet's lit side, a little left of its centre: opaque orange.
+        const QRgb planet = committed.pixel(size * 12 / 32, size * 16 / 32);
+        EXPECT_EQ(qAlpha(planet), 255) << size;
+        EXPECT_GT(qRed(planet), qBlue(planet) + 100) << size;
+        if (size == 32) {
+            EXPECT_EQ(committed, application);
+        }
+    }
 }

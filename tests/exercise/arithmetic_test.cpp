@@ -63,10 +63,12 @@ TEST_F(ArithmeticTest, RaisesTheErrorTheFlagsShowAndLeavesThemClear) {
 }
 
 TEST_F(ArithmeticTest, ResultsAreRoundedOnceToExtended) {
-    volatile Extended one = 1, three = 3, big = 1e300L, small = 4.9406564584124654e-324L;
-    EXPECT_EQ(BitsOf(CheckedDiv(1.0L, 3.0L)), BitsOf(one / three));
-    EXPECT_EQ(BitsOf(CheckedMul(1e300L, 1e300L)), BitsOf(big * big));
-    EXPECT_EQ(BitsOf(CheckedSub(1.0L, 1e-30L)), BitsOf(one - 1e-30L));
+    // Worked out in exact rational arithmetic, rounded to 64 bits, ties to even.
+    const Extended small = 4.9406564584124654e-324L;
+    EXPECT_EQ(BitsOf(CheckedDiv(1.0L, 3.0L)), BitsOf(0x1.5555555555555556p-2L));
+    EXPECT_EQ(BitsOf(CheckedMul(1e300L, 1e300L)), BitsOf(0x1.1d672e2852fdf65p+1993L));
+    // 1 - 1e-19 is 1 - 2^-62 in extended; in double it would be 1.
+    EXPECT_EQ(BitsOf(CheckedSub(1.0L, 1e-19L)), BitsOf(0x1.fffffffffffffffcp-1L));
     // Subnormal doubles come through unchanged; too small a value becomes zero.
     EXPECT_EQ(BitsOf(CheckedToDouble(small)), BitsOf(4.9406564584124654e-324));
     EXPECT_EQ(BitsOf(CheckedToDouble(1e-400L)), BitsOf(0.0));

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "errors.h"
 #include "exercise_actions.h"
-#include "format_number.h"
-#include "separator.h"
+#include "with_separator.h"
 
 namespace {
 
@@ -13,18 +13,16 @@ namespace {
 // written with "," and rewritten for the separator in force.
 class ExerciseActionsTest : public ::testing::TestWithParam<char> {
 protected:
-    ExerciseActionsTest() : scope_(GetParam()) {}
     void SetUp() override { ResetArithmeticEnvironment(); }
     void TearDown() override { ResetArithmeticEnvironment(); }
     std::string T(const char* text) const { return WithSeparator(text, GetParam()); }
+    void Judge(ExerciseFormState& form) { Button1Click(form, values, GetParam()); }
+    void Hint(ExerciseFormState& form) { Button2Click(form, values, GetParam()); }
 
     ExerciseValues values;
-
-private:
-    SeparatorScope scope_;
 };
 
-using Action = void (*)(ExerciseFormState&, ExerciseValues&);
+using Action = void (*)(ExerciseFormState&, ExerciseValues&, char);
 
 void SetGiven(ExerciseFormState& form, const char* r, const char* R, const char* V) {
     form.Edit1 = r;
@@ -35,7 +33,7 @@ void SetGiven(ExerciseFormState& form, const char* r, const char* R, const char*
 TEST_P(ExerciseActionsTest, HintShowsTheComputedValuesAndDisablesJudging) {
     ExerciseFormState form;
     SetGiven(form, "1", "1", "1");
-    Button2Click(form, values);
+    Hint(form);
 
     ExerciseFormState expected;
     SetGiven(expected, "1", "1", "1");
@@ -50,10 +48,10 @@ TEST_P(ExerciseActionsTest, HintShowsTheComputedValuesAndDisablesJudging) {
 TEST_P(ExerciseActionsTest, AnotherHintRecomputesFromTheCurrentTexts) {
     ExerciseFormState form;
     SetGiven(form, "1", "1", "1");
-    Button2Click(form, values);
+    Hint(form);
     form.Edit3 = "2";
     form.Edit6 = "typed over";
-    Button2Click(form, values);
+    Hint(form);
     EXPECT_EQ(form.Edit6, T("14992503748,1259"));
     EXPECT_EQ(form.Edit8, T("18,84"));
     EXPECT_EQ(form.Edit9, T("795780453,722183"));
@@ -82,101 +80,90 @@ TEST_P(ExerciseActionsTest, JudgesTheStudentsDensity) {
         form.Edit4 = T(c.density);
         ExerciseFormState expected = form;
         expected.Label22 = c.verdict;
-        Button1Click(form, values);
+        Judge(form);
         EXPECT_EQ(form, expected) << c.density;
         // Judging again is allowed while Button1 is enabled.
-        Button1Click(form, values);
+        Judge(form);
         EXPECT_EQ(form, expected) << c.density;
     }
 }
 
+// Each case edits a window that both actions accept; the judge and the hint then
+// either fail with the message given, leaving the window state as it was, or,
+// with no message, complete.
 TEST_P(ExerciseActionsTest, FailureLeavesTheWindowStateUnchanged) {
     struct Case {
         const char* what;
         std::function<void(ExerciseFormState&)> edit;
-        const char* message;
+        const char* judge_message;
+        const char* hint_message;
     };
-    auto good = [this](ExerciseFormState& f) {
-        SetGiven(f, "1", "1", "1");
-        f.Edit4 = T("6366243629,77747");
-    };
+    const std::string other_separator = GetParam() == ',' ? "1.5" : "1,5";
+    const std::string other_separator_message = "'" + other_separator + "' is not a valid floating point value";
     const Case cases[] = {
-        {"fresh window", [](ExerciseFormState&) {}, "Invalid floating point operation"},
-        {"R = 0", [&](ExerciseFormState& f) { good(f); f.Edit3 = "0"; }, "Floating point division by zero"},
-        {"V overflows the mass", [&](ExerciseFormState& f) { good(f); f.Edit5 = "1E150"; },
-         "Floating point overflow"},
-        {"r beyond the double range, R not a number",
-         [&](ExerciseFormState& f) { good(f); f.Edit1 = "1E500"; f.Edit3 = "abc"; }, "Floating point overflow"},
-        {"r not a number", [&](ExerciseFormState& f) { good(f); f.Edit1 = " 1 x "; },
-         "' 1 x ' is not a valid floating point value"},
-        {"R empty", [&](ExerciseFormState& f) { good(f); f.Edit3 = ""; }, "'' is not a valid floating point value"},
-        {"V with the other separator", [&](ExerciseFormState& f) {
-             good(f);
-             f.Edit5 = GetParam() == ',' ? "1.5" : "1,5";
-         },
-         GetParam() == ',' ? "'1.5' is not a valid floating point value" : "'1,5' is not a valid floating point value"},
-        {"V beyond the extended range", [&](ExerciseFormState& f) { good(f); f.Edit5 = "1E4999"; },
-         "'1E4999' is not a valid floating point value"},
+        {"fresh window", [](ExerciseFormState& f) { f = ExerciseFormState(); },
+         "Invalid floating point operation", "Invalid floating point operation"},
+        {"R = 0", [](ExerciseFormState& f) { f.Edit3 = "0"; },
+         "Floating point division by zero", "Floating point division by zero"},
+        {"V overflows the mass", [](ExerciseFormState& f) { f.Edit5 = "1E150"; },
+         "Floating point overflow", "Floating point overflow"},
+        {"r beyond the double range, R not a number", [](ExerciseFormState& f) { f.Edit1 = "1E500"; f.Edit3 = "abc"; },
+         "Floating point overflow", "Floating point overflow"},
+        {"r not a number", [](ExerciseFormState& f) { f.Edit1 = " 1 x "; },
+         "' 1 x ' is not a valid floating point value", "' 1 x ' is not a valid floating point value"},
+        {"R empty", [](ExerciseFormState& f) { f.Edit3 = ""; },
+         "'' is not a valid floating point value", "'' is not a valid floating point value"},
+        {"V with the other separator", [&](ExerciseFormState& f) { f.Edit5 = other_separator; },
+         other_separator_message.c_str(), other_separator_message.c_str()},
+        {"V beyond the extended range", [](ExerciseFormState& f) { f.Edit5 = "1E4999"; },
+         "'1E4999' is not a valid floating point value", "'1E4999' is not a valid floating point value"},
+        // The student's texts: judging reads all three, the hint none.
+        {"mass not a number", [](ExerciseFormState& f) { f.Edit2 = "abc"; },
+         "'abc' is not a valid floating point value", nullptr},
+        {"volume beyond the double range", [](ExerciseFormState& f) { f.Edit7 = "-1E400"; },
+         "Floating point overflow", nullptr},
+        {"density empty", [](ExerciseFormState& f) { f.Edit4 = ""; },
+         "'' is not a valid floating point value", nullptr},
+        {"density beside a zero computed density", [](ExerciseFormState& f) { f.Edit1 = "0"; f.Edit4 = "5"; },
+         "Floating point division by zero", nullptr},
+        {"zero density beside a zero computed one", [](ExerciseFormState& f) { f.Edit5 = "0"; f.Edit4 = "0"; },
+         "Invalid floating point operation", nullptr},
     };
     const struct {
         const char* name;
         Action action;
-    } actions[] = {{"Button1Click", Button1Click}, {"Button2Click", Button2Click}};
-    for (const auto& a : actions) {
-        for (const Case& c : cases) {
+        const char* Case::*message;
+    } actions[] = {{"Button1Click", Button1Click, &Case::judge_message},
+                   {"Button2Click", Button2Click, &Case::hint_message}};
+    for (const Case& c : cases) {
+        for (const auto& a : actions) {
             ExerciseFormState form;
+            SetGiven(form, "1", "1", "1");
+            form.Edit4 = T("6366243629,77747");
             c.edit(form);
             const ExerciseFormState before = form;
+            const char* message = c.*a.message;
+            std::string raised = "no error";
             try {
-                a.action(form, values);
-                ADD_FAILURE() << a.name << ", " << c.what << ": no error";
+                a.action(form, values, GetParam());
             } catch (const Exception& e) {
-                EXPECT_EQ(e.Message(), c.message) << a.name << ", " << c.what;
+                raised = e.Message();
             }
-            EXPECT_EQ(form, before) << a.name << ", " << c.what;
+            EXPECT_EQ(raised, message != nullptr ? message : "no error") << a.name << ", " << c.what;
+            if (message != nullptr) {
+                EXPECT_EQ(form, before) << a.name << ", " << c.what;
+            }
         }
-    }
-}
-
-TEST_P(ExerciseActionsTest, JudgingReadsTheStudentsMassAndVolumeToo) {
-    struct Case {
-        const char* what;
-        std::function<void(ExerciseFormState&)> edit;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"mass not a number", [](ExerciseFormState& f) { f.Edit2 = "abc"; }, "'abc' is not a valid floating point value"},
-        {"volume beyond the double range", [](ExerciseFormState& f) { f.Edit7 = "-1E400"; }, "Floating point overflow"},
-        {"density empty", [](ExerciseFormState& f) { f.Edit4 = ""; }, "'' is not a valid floating point value"},
-        {"density beside a zero computed density", [](ExerciseFormState& f) { f.Edit1 = "0"; f.Edit4 = "5"; },
-         "Floating point division by zero"},
-        {"zero density beside a zero computed one", [](ExerciseFormState& f) { f.Edit5 = "0"; f.Edit4 = "0"; },
-         "Invalid floating point operation"},
-    };
-    for (const Case& c : cases) {
-        ExerciseFormState form;
-        SetGiven(form, "1", "1", "1");
-        form.Edit4 = "6366243629";
-        c.edit(form);
-        const ExerciseFormState before = form;
-        try {
-            Button1Click(form, values);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.message) << c.what;
-        }
-        EXPECT_EQ(form, before) << c.what;
     }
 }
 
 TEST_P(ExerciseActionsTest, HintsWrittenBeforeASeparatorChangeNoLongerRead) {
     ExerciseFormState form;
     SetGiven(form, "1", "1", "1");
-    Button2Click(form, values);
+    Hint(form);
     const char other = GetParam() == ',' ? '.' : ',';
-    SeparatorScope changed(other);
     form.Edit1 = form.Edit9;  // the hint density, still with the old separator
-    EXPECT_THROW(Button2Click(form, values), EConvertError);
+    EXPECT_THROW(Button2Click(form, values, other), EConvertError);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ExerciseActionsTest, ::testing::Values(',', '.'),

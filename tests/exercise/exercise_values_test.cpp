@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <string>
 
 #include "bits.h"
 #include "errors.h"
 #include "exercise_values.h"
 #include "format_number.h"
-#include "separator.h"
 
 namespace {
 
@@ -14,7 +13,6 @@ class ExerciseValuesTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetArithmeticEnvironment(); }
     void TearDown() override { ResetArithmeticEnvironment(); }
-    SeparatorScope comma_{','};
 };
 
 ExerciseValues Given(double r, double R, double V) {
@@ -38,29 +36,48 @@ TEST_F(ExerciseValuesTest, ComputesTheWorkedValues) {
     for (const Case& c : cases) {
         ExerciseValues v = Given(c.r, c.R, c.V);
         ComputeExerciseValues(v);
-        EXPECT_EQ(FormatNumber(v.PlanetMass), c.mass);
-        EXPECT_EQ(FormatNumber(v.PlanetVolume), c.volume);
-        EXPECT_EQ(FormatNumber(v.PlanetDensity), c.density);
+        EXPECT_EQ(FormatNumber(v.PlanetMass, ','), c.mass);
+        EXPECT_EQ(FormatNumber(v.PlanetVolume, ','), c.volume);
+        EXPECT_EQ(FormatNumber(v.PlanetDensity, ','), c.density);
     }
 }
 
+// The stored results as bit patterns, each worked out in exact rational
+// arithmetic: every step rounded to 64 bits, ties to even, each stored value
+// then to a double. Each case fails one way of going wrong.
 TEST_F(ExerciseValuesTest, TakesEachStepLeftToRightInExtended) {
-    // V = 3, r = 1e300: V * V * r stays in range only because the intermediate
-    // is extended; the result is then M = 9e300 / 6.67e-11 = 1.349e311, too big.
-    ExerciseValues v = Given(1e300, 1, 3);
-    EXPECT_THROW(ComputeExerciseValues(v), EOverflow);
-    // The mass is the extended quotient rounded once to double.
-    ExerciseValues w = Given(7, 1, 3);
-    ComputeExerciseValues(w);
-    volatile long double t = 3.0L * 3.0L;
-    t = t * 7.0L;
-    t = t / 6.67e-11L;
-    EXPECT_EQ(BitsOf(w.PlanetMass), BitsOf(static_cast<double>(t)));
-    // The density divides the stored doubles, rounding once more.
-    volatile long double d = static_cast<long double>(w.PlanetMass) / w.PlanetVolume;
-    EXPECT_EQ(BitsOf(w.PlanetDensity), BitsOf(static_cast<double>(d)));
-    // The volume factor is 2.355, not the sphere's 4/3 * 3.14.
-    EXPECT_EQ(BitsOf(w.PlanetVolume), BitsOf(static_cast<double>(2.355L)));
+    struct Case {
+        const char* what;
+        double r, R, V;
+        double mass, volume, density;
+    };
+    const Case cases[] = {
+        // V * V = 1e400 is beyond the double range: steps in double overflow.
+        {"V * V in extended", 1e-300, 1, 1e200,
+         0x1.feb3281dee1adp+365, 0x1.2d70a3d70a3d7p+1, 0x1.b1b72186aab01p+364},
+        // V * (V * r) / G gives 0x1.ee6c84bd469efp+42.
+        {"(V * V) * r", 11.9, 1, 6.9,
+         0x1.ee6c84bd469fp+42, 0x1.2d70a3d70a3d7p+1, 0x1.a3e495b0818bfp+41},
+        // V * V * r / G taken exactly and rounded once, or (V * V) * (r / G),
+        // gives 0x1.bce3570452e71p+41.
+        {"each step rounded to extended", 1.8, 1, 11.9,
+         0x1.bce3570452e72p+41, 0x1.2d70a3d70a3d7p+1, 0x1.79d3019c67047p+40},
+        // 2.355 * (R * R * R) and the exact product give 0x1.df1699023a41fp+9,
+        // steps in double 0x1.df1699023a41ep+9; 4/3 * 3.14 is another number.
+        {"((2.355 * R) * R) * R", 1, 7.41, 1,
+         0x1.becfb9e2101ebp+33, 0x1.df1699023a42p+9, 0x1.dd817f532d99p+23},
+        // A double division of the stored values, or an extended one of the
+        // unrounded mass and volume, gives 0x1.0f1ffbffe4b7fp+43.
+        {"stored mass / stored volume in extended", 1, 1.3, 56.7,
+         0x1.5eb2199384e4dp+45, 0x1.4b21c044284ep+2, 0x1.0f1ffbffe4b8p+43},
+    };
+    for (const Case& c : cases) {
+        ExerciseValues v = Given(c.r, c.R, c.V);
+        ComputeExerciseValues(v);
+        EXPECT_EQ(BitsOf(v.PlanetMass), BitsOf(c.mass)) << c.what;
+        EXPECT_EQ(BitsOf(v.PlanetVolume), BitsOf(c.volume)) << c.what;
+        EXPECT_EQ(BitsOf(v.PlanetDensity), BitsOf(c.density)) << c.what;
+    }
 }
 
 TEST_F(ExerciseValuesTest, FailsAtTheFirstFailingStepKeepingWhatWasStored) {
@@ -100,7 +117,7 @@ TEST_F(ExerciseValuesTest, AcceptsZeroAndNegativeGivenQuantities) {
 
     ExerciseValues negative_radius = Given(1, -2, 1);
     ComputeExerciseValues(negative_radius);
-    EXPECT_EQ(FormatNumber(negative_radius.PlanetVolume), "-18,84");
+    EXPECT_EQ(FormatNumber(negative_radius.PlanetVolume, ','), "-18,84");
     EXPECT_LT(negative_radius.PlanetDensity, 0);
 
     ExerciseValues positive = Given(3, 2, 5), negative_speed = Given(3, 2, -5);

@@ -13,7 +13,6 @@
 #include "caller_environment.h"
 #include "extended.h"
 #include "format_number.h"
-#include "separator.h"
 
 namespace {
 
@@ -65,18 +64,17 @@ std::vector<Extended> Values() {
 }
 
 TEST(FormatNumberEnvironment, WritesTheDefaultTextsAndGivesTheCallersStateBack) {
-    SeparatorScope comma(',');
     const std::vector<Extended> values = Values();
     ResetArithmeticEnvironment();
     std::vector<std::string> expected;
-    for (Extended x : values) expected.push_back(FormatNumber(x));
+    for (Extended x : values) expected.push_back(FormatNumber(x, ','));
     ASSERT_EQ(expected[9], "1E15");  // 999999999999999.5
 
     for (const CallerEnvironment& caller : CallerEnvironments()) {
         int wrong = 0;
         for (std::size_t i = 0; i < values.size(); ++i) {
             caller.Apply();
-            const std::string text = FormatNumber(values[i]);
+            const std::string text = FormatNumber(values[i], ',');
             const CallerEnvironment after = CallerEnvironment::Current();
             ResetArithmeticEnvironment();
             ASSERT_EQ(after, caller) << "after formatting value " << i << ", text " << text;

@@ -2,83 +2,43 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "extended.h"
 #include "format_number.h"
+#include "header_rules.h"
 #include "parse_number.h"
-#include "separator.h"
 
 namespace {
 
+TEST(FormatNumber, FollowsEveryRuleOfItsHeader) {
+    // value -> "text": a C literal, of an extended value when it ends in L.
+    const std::vector<HeaderRule> rules =
+        ReadHeaderRules(FORMAT_NUMBER_HEADER, std::regex(R"re(^//\s+(\S+)\s+->\s+"(.*)"\s*$)re"));
+    ASSERT_FALSE(rules.empty()) << "no rule lines found in " << FORMAT_NUMBER_HEADER;
+    for (const HeaderRule& r : rules) {
+        SCOPED_TRACE("line " + std::to_string(r.line) + ": " + r.left + " with '" + r.separator + "'");
+        const bool extended = r.left.back() == 'L';
+        char* end = nullptr;
+        const Extended value = extended ? std::strtold(r.left.c_str(), &end)  // C locale
+                                        : std::strtod(r.left.c_str(), &end);
+        ASSERT_EQ(end, r.left.c_str() + r.left.size() - (extended ? 1 : 0)) << "not a literal";
+        EXPECT_EQ(FormatNumber(value, r.separator), r.right);
+    }
+}
+
 class FormatNumberTest : public ::testing::TestWithParam<char> {
 protected:
-    FormatNumberTest() : scope_(GetParam()) {}
     char s() const { return GetParam(); }
-
-private:
-    SeparatorScope scope_;
 };
 
-TEST_P(FormatNumberTest, WritesTheGeneralFormatWith15Digits) {
-    struct Case {
-        double value;
-        const char* text;  // with "," as separator
-    };
-    const Case cases[] = {
-        {0.0, "0"},
-        {-0.0, "0"},
-        {100, "100"},
-        {-2.5, "-2,5"},
-        {1234.5678, "1234,5678"},
-        {0.1 + 0.2, "0,3"},
-        {2.0 / 3, "0,666666666666667"},
-        {1.0 / 3, "0,333333333333333"},
-        {0.05, "0,05"},
-        {0.0001, "0,0001"},
-        {0.00015, "0,00015"},
-        {0.00001, "1E-5"},
-        {0.00009999, "9,999E-5"},
-        {999999999999999.0, "999999999999999"},
-        {1e15, "1E15"},
-        {123456789012345678.0, "1,23456789012346E17"},
-        {6.67e-11, "6,67E-11"},
-        {5.98836581709145e24, "5,98836581709145E24"},
-        {1e21, "1E21"},
-        {std::numeric_limits<double>::max(), "1,79769313486232E308"},
-        {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
-        {-1e-300, "-1E-300"},
-        {1e100, "1E100"},
-        {12345678901234.5, "12345678901234,5"},
-        {0.000123, "0,000123"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatNumber(c.value), WithSeparator(c.text, s())) << c.text;
-}
-
-TEST_P(FormatNumberTest, RoundsByTheSixteenthDigitOfTheExtendedScaledValue) {
-    // The double nearest 63.81641106580215 is 63.8164110658021499489...; scaled in
-    // extended it becomes ...499.5, an integer ...500, and the 16th digit 5 rounds up.
-    EXPECT_EQ(FormatNumber(63.81641106580215), WithSeparator("63,8164110658022", s()));
-    // A 16th digit of 4 is cut, whatever follows.
-    EXPECT_EQ(FormatNumber(1.0000000000000049), WithSeparator("1", s()));
-    EXPECT_EQ(FormatNumber(2.0000000000000053), WithSeparator("2,00000000000001", s()));
-}
-
-TEST_P(FormatNumberTest, ChoosesTheNotationAfterRounding) {
-    EXPECT_EQ(FormatNumber(999999999999999.5), "1E15");
-    EXPECT_EQ(FormatNumber(0.00009999999999999999), WithSeparator("0,0001", s()));
-    EXPECT_EQ(FormatNumber(9.9999999999999999e22), "1E23");
-    EXPECT_EQ(FormatNumber(-9.99999999999999999e-5), WithSeparator("-0,0001", s()));
-}
-
 TEST_P(FormatNumberTest, NeverWritesALeadingZeroDigit) {
-    EXPECT_EQ(FormatNumber(std::ldexp(1.0, -681)), WithSeparator("9,96719495109757E-206", s()));
     // A hair above and below every power of ten and of two of the double range.
     auto check = [this](double x) {
         if (x == 0) return;
-        const std::string text = FormatNumber(x);
+        const std::string text = FormatNumber(x, s());
         const std::size_t first = text.find_first_not_of("-0" + std::string(1, s()));
         ASSERT_NE(first, std::string::npos) << text;
         EXPECT_NE(text[first], '0') << text;
@@ -91,7 +51,7 @@ TEST_P(FormatNumberTest, NeverWritesALeadingZeroDigit) {
         for (std::size_t i = first; i < text.size() && text[i] != 'E'; ++i)
             significant += (text[i] >= '0' && text[i] <= '9');
         EXPECT_LE(significant, 15u) << text;
-        const double back = static_cast<double>(ParseNumber(text));
+        const double back = static_cast<double>(ParseNumber(text, s()));
         EXPECT_LE(std::fabs(back - x), std::fabs(x) * 5e-15) << text;
     };
     for (int k = -323; k <= 308; ++k) {
@@ -107,17 +67,6 @@ TEST_P(FormatNumberTest, NeverWritesALeadingZeroDigit) {
         check(std::nextafter(p, 0.0));
         check(std::nextafter(p, INFINITY));
     }
-}
-
-TEST_P(FormatNumberTest, WritesInfinitiesAndNaN) {
-    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::infinity()), "INF");
-    EXPECT_EQ(FormatNumber(-std::numeric_limits<Extended>::infinity()), "-INF");
-    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::quiet_NaN()), "NAN");
-}
-
-TEST_P(FormatNumberTest, ReachesTheEndsOfTheExtendedRange) {
-    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::max()), WithSeparator("1,18973149535723E4932", s()));
-    EXPECT_EQ(FormatNumber(std::numeric_limits<Extended>::min()), WithSeparator("3,36210314311209E-4932", s()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, FormatNumberTest, ::testing::Values(',', '.'),

@@ -13,7 +13,6 @@
 #include <ostream>
 #include <string>
 
-#include "decimal_separator.h"
 #include "errors.h"
 #include "parse_number.h"
 
@@ -47,7 +46,7 @@ double TimedParse(const LongTextCase& c, const std::string& text) {
     bool valid = true;
     long double value = 0;
     try {
-        value = ParseNumber(text);
+        value = ParseNumber(text, c.separator);
     } catch (const EConvertError& e) {
         valid = false;
         EXPECT_EQ(e.Message().size(), text.size() + 38);  // the whole text is in the message
@@ -60,18 +59,10 @@ double TimedParse(const LongTextCase& c, const std::string& text) {
     return static_cast<double>(stop - start) / CLOCKS_PER_SEC;
 }
 
-class ParseNumberLength : public ::testing::TestWithParam<LongTextCase> {
-protected:
-    void SetUp() override { saved_ = DecimalSeparatorSetting; }
-    void TearDown() override { DecimalSeparatorSetting = saved_; }
-
-private:
-    char saved_ = '.';
-};
+class ParseNumberLength : public ::testing::TestWithParam<LongTextCase> {};
 
 TEST_P(ParseNumberLength, MillionCharactersParseInLinearTime) {
     const LongTextCase& c = GetParam();
-    DecimalSeparatorSetting = c.separator;
     const std::string shorter = c.make(100'000);
     const std::string longer = c.make(1'000'000);
     ASSERT_EQ(longer.size(), 1'000'000u);

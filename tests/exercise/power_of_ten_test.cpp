@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "bits.h"
 #include "power_of_ten.h"
@@ -21,32 +22,31 @@ TEST(ScaleByPowerOfTen, ReturnsZeroExponentUnchanged) {
         EXPECT_EQ(BitsOf(ScaleByPowerOfTen(v, 0)), BitsOf(v));
 }
 
-// The factors come in the order fine, middle, coarse, each product rounded.
+// The factors come in the order fine, middle, coarse, each product or quotient
+// rounded. Expected values worked out in exact rational arithmetic: each table
+// entry and each step rounded to 64 bits, ties to even.
 TEST(ScaleByPowerOfTen, AppliesFineThenMiddleThenCoarse) {
     struct Case {
         long double v;
         int n;
-        long double fine, middle, coarse;  // 1 where a factor is absent
+        long double up, down;  // v * 10^n and v * 10^-n
+        const char* note;
     };
     const Case cases[] = {
-        {3.0L, 545, 1e1L, 1e32L, 1e512L},
-        {7.0L, 4931, 1e3L, 1e320L, 1e4608L},
-        {1.1L, 4931, 1e3L, 1e320L, 1e4608L},
-        {9.0L, 511, 1e31L, 1e480L, 1.0L},
-        {5.0L, 1024, 1.0L, 1.0L, 1e1024L},
-        {123456789.0L, 340, 1e20L, 1e320L, 1.0L},
+        {3.0L, 545, 0x1.066d66185df5480ep+1812L, 0x1.18f2433abaff7eep-1809L,
+         "up: the coarse factor first gives another value; down: not the exact quotient rounded"},
+        {7.0L, 4931, 0x1.2d3e93b9e7e4f31ep+16383L, 0x1.4d1ff41e4a894176p-16378L,
+         "down: the coarse factor first gives another value"},
+        {1.1L, 4931, 0x1.7ab5117bfef3efcep+16380L, 0x1.a2c915a26c54c752p-16381L,
+         "up: not the exact product rounded; down: coarse first differs"},
+        {9.0L, 511, 0x1.98c7bad3f7b3d33p+1700L, 0x1.95cfedef0854befp-1695L,
+         "the last fine and middle entries; up: not the exact product rounded; down: middle first differs"},
+        {5.0L, 1024, 0x1.f7a825d043a49e3ap+3403L, 0x1.96a0469ea1db61dap-3400L, "a coarse factor alone"},
+        {123456789.0L, 340, 0x1.42e8aabbd43bfb5ap+1156L, 0x1.576e78802e85fbb6p-1103L, "fine and middle"},
     };
     for (const Case& c : cases) {
-        volatile long double up = c.v;
-        up = up * c.fine;
-        up = up * c.middle;
-        up = up * c.coarse;
-        EXPECT_EQ(BitsOf(ScaleByPowerOfTen(c.v, c.n)), BitsOf(up)) << c.n;
-        volatile long double down = c.v;
-        down = down / c.fine;
-        down = down / c.middle;
-        down = down / c.coarse;
-        EXPECT_EQ(BitsOf(ScaleByPowerOfTen(c.v, -c.n)), BitsOf(down)) << -c.n;
+        EXPECT_EQ(BitsOf(ScaleByPowerOfTen(c.v, c.n)), BitsOf(c.up)) << c.n << ": " << c.note;
+        EXPECT_EQ(BitsOf(ScaleByPowerOfTen(c.v, -c.n)), BitsOf(c.down)) << -c.n << ": " << c.note;
     }
 }
 
@@ -58,6 +58,14 @@ TEST(ScaleByPowerOfTen, OverflowsToInfinityAndUnderflowsToZero) {
     EXPECT_EQ(ScaleByPowerOfTen(1.0L, -4960), 0.0L);
     EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1e4900L, -5120)), BitsOf(0.0L));
     EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, -1000000)), BitsOf(0.0L));
+}
+
+TEST(ScaleByPowerOfTen, GoesBeyondTheTableTenToThe4608AtATime) {
+    // 1e-4940 (a subnormal) * 10^4608, then * 10^592 from the table.
+    EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1e-4940L, 5200)), BitsOf(0x1.a03fde2145a0b84ap+863L));
+    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1.0L, 5120)));
+    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(-1e-4940L, std::numeric_limits<int>::max())));
+    EXPECT_EQ(BitsOf(ScaleByPowerOfTen(0.0L, std::numeric_limits<int>::max())), BitsOf(0.0L));
 }
 
 }  // namespace

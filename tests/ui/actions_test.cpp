@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "form_fixture.h"
-#include "separator.h"
 
 namespace {
 
@@ -20,7 +19,6 @@ protected:
         Type(Form().Edit3, QString::fromUtf8(R));
         Type(Form().Edit5, QString::fromUtf8(V));
     }
-    SeparatorScope comma_{','};
 };
 
 TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {

@@ -1,10 +1,10 @@
 // The application object: its title, the start-up show states, the regional
 // settings and the end of the run.
 #include <QTimer>
-#include <cstdlib>
 
 #include "application_title.h"
 #include "decimal_separator.h"
+#include "environment_scope.h"
 #include "form_fixture.h"
 #include "show_state.h"
 
@@ -75,44 +75,26 @@ INSTANTIATE_TEST_SUITE_P(States, ShowStateTest,
                          ::testing::Values(ShowState::Normal, ShowState::Maximized, ShowState::MinimizedNoActivate),
                          [](const ::testing::TestParamInfo<ShowState>& info) { return StateName(info.param); });
 
-// Puts an environment variable back as it was.
-class EnvironmentScope {
-public:
-    EnvironmentScope(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old, hadValue_ = true;
-        setenv(name, value, 1);
-    }
-    ~EnvironmentScope() {
-        if (hadValue_) setenv(name_, saved_.c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string saved_;
-    bool hadValue_ = false;
-};
-
 class RegionalSettingsTest : public FormTest {};
 
 TEST_F(RegionalSettingsTest, ALocaleChangeRereadsTheSeparatorAndKeepsTheTexts) {
-    const char saved = DecimalSeparatorSetting;
-    {
-        EnvironmentScope russian("LC_ALL", "ru_RU.UTF-8");
-        DecimalSeparatorSetting = '.';
-        Type(Form().Edit1, QStringLiteral("1.5"));
+    const auto announce_change = [] {
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    };
+    {
+        const EnvironmentScope english("LC_ALL", "en_US.UTF-8");
+        announce_change();
+        EXPECT_EQ(DecimalSeparatorSetting, '.');
+        Type(Form().Edit1, QStringLiteral("1.5"));
+        const EnvironmentScope russian("LC_ALL", "ru_RU.UTF-8");
+        announce_change();
         EXPECT_EQ(DecimalSeparatorSetting, ',');
         EXPECT_EQ(Text(Form().Edit1), "1.5");
     }
-    {
-        EnvironmentScope english("LC_ALL", "en_US.UTF-8");
-        QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        EXPECT_EQ(DecimalSeparatorSetting, '.');
-    }
-    DecimalSeparatorSetting = saved;
+    // Back to the settings the tests run with.
+    announce_change();
+    EXPECT_EQ(DecimalSeparatorSetting, ',');
 }
 
 class RunTest : public FormTest {};

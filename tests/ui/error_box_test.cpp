@@ -10,14 +10,10 @@
 #include "handler_dispatch.h"
 #include "errors.h"
 #include "form_fixture.h"
-#include "separator.h"
 
 namespace {
 
-class ErrorBoxTest : public FormTest {
-protected:
-    SeparatorScope comma_{','};
-};
+class ErrorBoxTest : public FormTest {};
 
 // A typed text shows between the isolate marks U+2068 and U+2069.
 TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {

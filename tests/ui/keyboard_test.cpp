@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include "form_fixture.h"
-#include "separator.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ protected:
         }
         return visited;
     }
-    SeparatorScope comma_{','};
 };
 
 const QStringList kTabOrder = {"Edit1", "Button1", "Edit3", "Edit6", "Button2", "Edit4",

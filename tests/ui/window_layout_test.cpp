@@ -155,8 +155,8 @@ TEST_F(WindowLayoutTest, LabelsAreSizedToTheirWholeCaptionSpacesIncluded) {
 
 TEST_F(WindowLayoutTest, NoCaptionEndsFartherRightThanTheLayoutAllows) {
     for (const ControlRow& row : ControlTable()) {
-        if (!std::holds_alternative<TLabel* TForm1::*>(row.field)) continue;
-        const TLabel* label = Form().*std::get<TLabel* TForm1::*>(row.field);
+        if (!std::holds_alternative<TLabel* Form1Controls::*>(row.field)) continue;
+        const TLabel* label = Form().*std::get<TLabel* Form1Controls::*>(row.field);
         EXPECT_LE(label->x() + label->width(), row.left + row.width + TLabel::kWidthTolerance) << row.name;
         EXPECT_GE(label->x() + label->width(), row.left + row.width - 8) << row.name;
     }

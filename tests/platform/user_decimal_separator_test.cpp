@@ -1,24 +1,17 @@
 // The separator from the C library's locale, as the environment names it.
 #include <gtest/gtest.h>
+#include <langinfo.h>
+#include <locale.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <string>
 
 #include "decimal_separator.h"
-#include "separator.h"
+#include "environment_scope.h"
 
 namespace {
 
-void SetOrUnset(const char* name, const char* value) {
-    if (value) {
-        setenv(name, value, 1);
-    } else {
-        unsetenv(name);
-    }
-}
-
-TEST(ReadDecimalSeparator, TakesTheDecimalPointOfTheNamedLocale) {
+TEST(UserDecimalSeparator, TakesTheOneByteDecimalPointOfTheNamedLocale) {
     struct Case {
         const char *lc_all, *lc_numeric, *lang;
         char separator;
@@ -29,23 +22,30 @@ TEST(ReadDecimalSeparator, TakesTheDecimalPointOfTheNamedLocale) {
         {nullptr, "ru_RU.UTF-8", "en_US.UTF-8", ','},
         {nullptr, nullptr, "ru_RU.UTF-8", ','},
         {"en_US.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", '.'},  // LC_ALL comes first
+        {"ps_AF.UTF-8", nullptr, nullptr, '.'},             // "٫", two bytes: the fallback
         {"xx_XX.UTF-8", nullptr, nullptr, '.'},             // unknown: the fallback
         {nullptr, nullptr, nullptr, '.'},                   // the C locale
     };
-    SeparatorScope restore(DecimalSeparatorSetting);
     const std::string global_before = std::setlocale(LC_NUMERIC, nullptr);
     for (const Case& c : cases) {
-        SetOrUnset("LC_ALL", c.lc_all);
-        SetOrUnset("LC_NUMERIC", c.lc_numeric);
-        SetOrUnset("LANG", c.lang);
-        DecimalSeparatorSetting = '?';
-        ReadDecimalSeparator();
-        EXPECT_EQ(DecimalSeparatorSetting, c.separator)
+        const EnvironmentScope lc_all("LC_ALL", c.lc_all);
+        const EnvironmentScope lc_numeric("LC_NUMERIC", c.lc_numeric);
+        const EnvironmentScope lang("LANG", c.lang);
+        EXPECT_EQ(UserDecimalSeparator(), c.separator)
             << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_numeric ? c.lc_numeric : "-") << " "
             << (c.lang ? c.lang : "-");
         // The process's own locale is not touched.
         EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), global_before);
     }
+}
+
+// The ps_AF case above proves the fallback only if that locale is there and
+// its decimal point really is longer than one byte.
+TEST(UserDecimalSeparator, LongerDecimalPointCaseUsesAnInstalledLocale) {
+    locale_t locale = newlocale(LC_NUMERIC_MASK, "ps_AF.UTF-8", static_cast<locale_t>(0));
+    ASSERT_NE(locale, static_cast<locale_t>(0)) << "ps_AF.UTF-8 is not installed (scripts/install-deps.sh)";
+    EXPECT_EQ(std::string(nl_langinfo_l(RADIXCHAR, locale)), "\u066b");
+    freelocale(locale);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <type_traits>
-
 #include "errors.h"
 
 namespace {
@@ -27,17 +25,6 @@ TEST(ErrorBoxText, AppendsAPeriodAfterCharactersAboveIt) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
-}
-
-TEST(Errors, CarryTheirMessagesAndKinds) {
-    EXPECT_EQ(EZeroDivide().Message(), "Floating point division by zero");
-    EXPECT_EQ(EInvalidOp().Message(), "Invalid floating point operation");
-    EXPECT_EQ(EOverflow().Message(), "Floating point overflow");
-    EXPECT_STREQ(EConvertError("x").what(), "x");
-    static_assert(std::is_base_of_v<Exception, EConvertError>);
-    static_assert(std::is_base_of_v<EMathError, EZeroDivide> && std::is_base_of_v<EMathError, EInvalidOp> &&
-                  std::is_base_of_v<EMathError, EOverflow>);
-    static_assert(!std::is_base_of_v<EMathError, EConvertError> && !std::is_base_of_v<EMathError, EAbort>);
 }
 
 TEST(Errors, KnowWhereTheyQuoteATextFromOutside) {

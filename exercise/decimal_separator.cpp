@@ -1,3 +1,0 @@
-#include "decimal_separator.h"
-
-char DecimalSeparatorSetting = '.';

@@ -1,0 +1,5 @@
+#include "decimal_separator.h"
+
+char DecimalSeparatorSetting = '.';
+
+void ReadDecimalSeparator() { DecimalSeparatorSetting = UserDecimalSeparator(); }

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The Debian package that scripts/package.sh left in build/package/: its contents list
+# the program, the desktop entry, the metainfo, both manual pages and every theme icon;
+# it depends on the fonts and the Qt translations; unpacked into a temporary folder, its
+# files pass the desktop checks, and the program started by its desktop entry's Exec
+# line on the offscreen platform paints its window: the background picture with its
+# dividing line, the planet and the ground, the edit boxes, the window's own colour
+# beyond the picture.
+# Usage: check_package.sh SOURCE-DIR DESKTOP-ID FIRST-PAINT-PROBE
+# Exit code 77 (skipped) when there is no package, unless PLANET_REQUIRE_PACKAGE=1.
+set -euo pipefail
+source_dir=$1
+id=$2
+probe=$3
+
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+deb=$source_dir/build/package/planet-exercise_${version}_$(dpkg --print-architecture).deb
+if [ ! -f "$deb" ]; then
+  echo "no package $deb: bash scripts/package.sh makes it"
+  [ "${PLANET_REQUIRE_PACKAGE:-0}" = 1 ] && exit 1
+  exit 77
+fi
+fail() { echo "FAIL: $*"; exit 1; }
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
+expected=(
+  ./usr/bin/planet-exercise
+  "./usr/share/applications/$id.desktop"
+  "./usr/share/metainfo/$id.metainfo.xml"
+  ./usr/share/man/man1/planet-exercise.1.gz
+  ./usr/share/man/ru/man1/planet-exercise.1.gz
+  ./usr/share/doc/planet-exercise/copyright
+  ./usr/share/doc/planet-exercise/changelog.Debian.gz
+)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for path in "${expected[@]}"; do
+  grep -qxF "$path" <<<"$contents" || fail "the package does not hold $path"
+done
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libjpeg62-turbo; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package: $depends"
+done
+[ "$(dpkg-deb --field "$deb" Section)" = education ] || fail "the package is not in the education section"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+bash "$source_dir/tests/assets/check_desktop_files.sh" "$root/usr" "$id"
+
+# The desktop entry's command, found on a PATH that starts with the package's bin.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
+read -r -a command <<<"$exec_line"
+shot=$root/first-paint.png
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen \
+  LD_PRELOAD="$probe" FIRST_PAINT_PNG="$shot" timeout 60 "${command[@]}" </dev/null || status=$?
+[ "$status" = 0 ] || fail "the program started by \"$exec_line\" ended with exit code $status"
+[ -f "$shot" ] || fail "the program painted no window"
+
+# Mean colour of a rectangle of the window as "R G B" (0 to 255).
+mean() { convert "$shot" -crop "$1" +repage -scale '1x1!' -depth 8 -format '%[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' info:; }
+# Name, rectangle WxH+X+Y, condition on its mean r g b.
+checks=(
+  "the dividing line below the result, at x 353|2x300+352+80|b > 200 && b > r + 80"
+  "the star's white core|6x6+157+85|r > 230 && g > 230 && b > 230"
+  "the planet's lit side|40x40+560+320|r > 120 && r > b + 80"
+  "the orange ground|300x60+300+530|r > b + 50"
+  "Edit1's white box|20x10+265+101|r == 255 && g == 255 && b == 255"
+  "the window colour below the picture|790x10+0+605|r == 239 && g == 239 && b == 239"
+)
+for c in "${checks[@]}"; do
+  IFS='|' read -r name rect condition <<<"$c"
+  read -r r g b <<<"$(mean "$rect")"
+  if ! awk -v r="$r" -v g="$g" -v b="$b" "BEGIN { exit !($condition) }"; then
+    fail "$name ($rect) has the mean colour $r $g $b, not $condition"
+  fi
+done
+echo "the package holds its files and its program paints its window"

@@ -1,0 +1,54 @@
+#include "accessibility_spy.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+std::vector<AccessibleEventRecord>* AccessibilitySpy::events_ = nullptr;
+
+namespace {
+
+// The switch that a platform's bridge turns when a reader connects; Qt offers
+// it to platform code only.
+void SetAccessibilityActive(bool active) {
+    if (QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        accessibility->setActive(active);
+}
+
+}  // namespace
+
+AccessibilitySpy::AccessibilitySpy() {
+    events_ = &recorded_;
+    QAccessible::installUpdateHandler(&AccessibilitySpy::Record);
+    SetAccessibilityActive(true);
+}
+
+AccessibilitySpy::~AccessibilitySpy() {
+    SetAccessibilityActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    events_ = nullptr;
+}
+
+void AccessibilitySpy::Record(QAccessibleEvent* event) {
+    if (events_ == nullptr) return;
+    AccessibleEventRecord record{event->type(), {}, {}, {}, {}};
+    if (QObject* object = event->object()) record.object = object->objectName();
+    if (QAccessibleInterface* iface = event->accessibleInterface()) {
+        record.name = iface->text(QAccessible::Name);
+        record.description = iface->text(QAccessible::Description);
+        record.value = iface->text(QAccessible::Value);
+    }
+    events_->push_back(record);
+}
+
+std::vector<AccessibleEventRecord> AccessibilitySpy::Take() { return std::exchange(recorded_, {}); }
+
+std::vector<AccessibleEventRecord> AccessibilitySpy::Of(QAccessible::Event type, const QString& object) const {
+    std::vector<AccessibleEventRecord> matching;
+    std::copy_if(recorded_.begin(), recorded_.end(), std::back_inserter(matching),
+                 [&](const AccessibleEventRecord& e) { return e.type == type && e.object == object; });
+    return matching;
+}

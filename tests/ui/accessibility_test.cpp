@@ -1,0 +1,269 @@
+// The window as a screen reader sees it through Qt's accessibility interfaces:
+// the role and name of every control, the labels of the edit boxes, what is
+// announced after each action, the error box, and Qt's own texts in Russian.
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QScrollBar>
+#include <map>
+
+#include "accessibility_spy.h"
+#include "control_table.h"
+#include "form_fixture.h"
+#include "TImage.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+QWidget* ControlOf(TForm1& form, const ControlRow& row) {
+    return std::visit([&form](auto field) -> QWidget* { return form.*field; }, row.field);
+}
+
+QStringList ObjectNames(const QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& related) {
+    QStringList names;
+    for (const auto& [iface, relation] : related) names << iface->object()->objectName();
+    return names;
+}
+
+// What the edit boxes are called, and the labels beside them.
+const std::map<QString, std::pair<QString, QStringList>> kEditBoxes = {
+    {"Edit1", {"Радиус орбиты спутника r, М", {"Label3", "Label5"}}},
+    {"Edit3", {"Радиус планеты R, М", {"Label4", "Label10"}}},
+    {"Edit5", {"Скорость спутника V, М/с", {"Label6", "Label11"}}},
+    {"Edit6", {"Подсказка: М, Гр", {"Label26", "Label27", "Label25"}}},
+    {"Edit8", {"Подсказка: v, М³", {"Label26", "Label35", "Label36", "Label37"}}},
+    {"Edit9", {"Подсказка: р, Гр/м³", {"Label26", "Label38", "Label39", "Label40"}}},
+    {"Edit2", {"Масса планеты, Гр", {"Label28", "Label15"}}},
+    {"Edit7", {"Объём планеты, М³", {"Label15", "Label30", "Label31", "Label16", "Label17"}}},
+    {"Edit4", {"Средняя плотность планеты, Гр/м³", {"Label32", "Label33"}}},
+};
+
+class AccessibilityTest : public FormTest {
+protected:
+    void EnterGivenValues() {
+        Type(Form().Edit1, QStringLiteral("1"));
+        Type(Form().Edit3, QStringLiteral("1"));
+        Type(Form().Edit5, QStringLiteral("1"));
+    }
+    // Presses a button by the keyboard, as a screen reader's user does.
+    static void PressWithSpace(QPushButton* button) {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    }
+};
+
+TEST_F(AccessibilityTest, EveryControlHasItsRoleAndAName) {
+    for (const ControlRow& row : ControlTable()) {
+        SCOPED_TRACE(row.name);
+        QWidget* control = ControlOf(Form(), row);
+        QAccessibleInterface* iface = Accessible(control);
+        ASSERT_NE(iface, nullptr);
+        const QString caption = QString::fromUtf8(row.text);
+        const QString name = iface->text(QAccessible::Name);
+        if (qobject_cast<TLabel*>(control)) {
+            EXPECT_EQ(iface->role(), QAccessible::StaticText);
+            EXPECT_EQ(name, caption.trimmed());
+            // An empty label shows nothing and is not reported as shown.
+            EXPECT_EQ(iface->state().invisible, caption.isEmpty());
+        } else if (qobject_cast<TEdit*>(control)) {
+            EXPECT_EQ(iface->role(), QAccessible::EditableText);
+            EXPECT_EQ(name, kEditBoxes.at(control->objectName()).first);
+            EXPECT_EQ(iface->text(QAccessible::Value), "0");
+            EXPECT_TRUE(iface->state().editable);
+            EXPECT_TRUE(iface->state().focusable);
+        } else if (qobject_cast<QPushButton*>(control)) {
+            EXPECT_EQ(iface->role(), QAccessible::Button);
+            EXPECT_EQ(name, caption);
+        } else {
+            EXPECT_EQ(iface->role(), QAccessible::Graphic);
+            EXPECT_EQ(name, "Формула: V = √(G·M/R)");
+        }
+    }
+    // Only the spaces at the ends go.
+    EXPECT_EQ(Accessible(Form().Label3)->text(QAccessible::Name), "Радиус орбиты спутника  r:");
+    EXPECT_EQ(Accessible(Form().Label31)->text(QAccessible::Name), "=");
+}
+
+TEST_F(AccessibilityTest, EditBoxesAreLabelledByTheTextsBesideThemAndTheLabelsPointBack) {
+    std::map<QString, QStringList> labelFor;
+    for (const auto& [edit, description] : kEditBoxes) {
+        SCOPED_TRACE(edit.toStdString());
+        auto* box = Form().Client()->findChild<TEdit*>(edit);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(ObjectNames(Accessible(box)->relations(QAccessible::Label)), description.second);
+        EXPECT_TRUE(Accessible(box)->relations(QAccessible::Labelled).isEmpty());
+        for (const QString& label : description.second) labelFor[label] << edit;
+    }
+    for (TLabel* label : Form().Client()->findChildren<TLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        QStringList expected = labelFor[label->objectName()];
+        QStringList actual = ObjectNames(Accessible(label)->relations(QAccessible::Labelled));
+        expected.sort();
+        actual.sort();
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAsChildren) {
+    QAccessibleInterface* window = Accessible(&Form());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name),
+              "Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3.");
+    // At its own size no scroll bar is shown: the client area's viewport is all.
+    ASSERT_EQ(window->childCount(), 1);
+    EXPECT_EQ(window->child(0)->object(), Form().viewport());
+    EXPECT_EQ(window->indexOfChild(window->child(0)), 0);
+    EXPECT_EQ(window->child(0)->parent(), window);
+    // A smaller window shows its scroll bars, and they join.
+    Form().resize(400, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form().horizontalScrollBar()->isVisible(); }));
+    ASSERT_EQ(window->childCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(window->indexOfChild(window->child(i)), i);
+    EXPECT_EQ(window->child(3), nullptr);
+}
+
+TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
+    EXPECT_EQ(Accessible(Form().Button1)->text(QAccessible::Description), "Задача не решена.");
+    EnterGivenValues();
+    Type(Form().Edit4, QStringLiteral("6366243629"));
+    AccessibilitySpy spy;
+    PressWithSpace(Form().Button1);
+    const auto description = spy.Of(QAccessible::DescriptionChanged, "Button1");
+    ASSERT_EQ(description.size(), 1u);
+    EXPECT_EQ(description[0].description, "Задача решена верно!");
+    const auto verdict = spy.Of(QAccessible::NameChanged, "Label22");
+    ASSERT_EQ(verdict.size(), 1u);
+    EXPECT_EQ(verdict[0].name, "Задача решена верно!");
+    EXPECT_TRUE(spy.Of(QAccessible::DescriptionChanged, "Button2").empty());
+    spy.Take();
+
+    // The same verdict again changes nothing, so nothing is announced.
+    PressWithSpace(Form().Button1);
+    EXPECT_TRUE(spy.Of(QAccessible::DescriptionChanged, "Button1").empty());
+    EXPECT_TRUE(spy.Of(QAccessible::NameChanged, "Label22").empty());
+
+    Type(Form().Edit4, QStringLiteral("1"));
+    spy.Take();
+    PressWithSpace(Form().Button1);
+    const auto wrong = spy.Of(QAccessible::DescriptionChanged, "Button1");
+    ASSERT_EQ(wrong.size(), 1u);
+    EXPECT_EQ(wrong[0].description, "Задача решена неверно!");
+    EXPECT_EQ(Accessible(Form().Label22)->text(QAccessible::Name), "Задача решена неверно!");
+}
+
+TEST_F(AccessibilityTest, TheHintIsAnnouncedOnTheFocusedButtonAndItsTextsAreReachable) {
+    EnterGivenValues();
+    EXPECT_EQ(Accessible(Form().Button2)->text(QAccessible::Description), "");
+    AccessibilitySpy spy;
+    PressWithSpace(Form().Button2);
+    const QString summary = "Подсказка! М = 14992503748,1259 Гр, v = 2,355 М³, р = 6366243629,77747 Гр/м³";
+    const auto described = spy.Of(QAccessible::DescriptionChanged, "Button2");
+    ASSERT_EQ(described.size(), 1u);
+    EXPECT_EQ(described[0].description, summary);
+    // The marker appears: named, and shown.
+    const auto marker = spy.Of(QAccessible::NameChanged, "Label29");
+    ASSERT_EQ(marker.size(), 1u);
+    EXPECT_EQ(marker[0].name, "Подсказка!");
+    EXPECT_EQ(spy.Of(QAccessible::ObjectShow, "Label29").size(), 1u);
+    EXPECT_FALSE(Accessible(Form().Label29)->state().invisible);
+    // Each hint box tells its new text.
+    for (const auto& [edit, value] : std::map<QString, QString>{
+             {"Edit6", "14992503748,1259"}, {"Edit8", "2,355"}, {"Edit9", "6366243629,77747"}}) {
+        SCOPED_TRACE(edit.toStdString());
+        const auto updated = spy.Of(QAccessible::TextUpdated, edit);
+        ASSERT_FALSE(updated.empty());
+        EXPECT_EQ(updated.back().value, value);
+        auto* box = Form().Client()->findChild<TEdit*>(edit);
+        EXPECT_EQ(Accessible(box)->textInterface()->text(0, static_cast<int>(value.size())), value);
+    }
+    // Judging is disabled, and a reader is told so.
+    EXPECT_FALSE(spy.Of(QAccessible::StateChanged, "Button1").empty());
+    EXPECT_TRUE(Accessible(Form().Button1)->state().disabled);
+    EXPECT_TRUE(spy.Of(QAccessible::DescriptionChanged, "Button1").empty());
+}
+
+TEST_F(AccessibilityTest, AFailedActionAnnouncesNothing) {
+    AccessibilitySpy spy;
+    const ShownBox box = CaptureErrorBox([&] { PressWithSpace(Form().Button1); }, [&](QMessageBox& shown) {
+        QAccessibleInterface* alert = Accessible(&shown);
+        EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(alert->text(QAccessible::Value), "Invalid floating point operation.");
+    });
+    ASSERT_TRUE(box.shown);
+    for (const char* control : {"Button1", "Button2"})
+        EXPECT_TRUE(spy.Of(QAccessible::DescriptionChanged, control).empty()) << control;
+    for (const char* label : {"Label22", "Label29"}) EXPECT_TRUE(spy.Of(QAccessible::NameChanged, label).empty()) << label;
+    EXPECT_EQ(Accessible(Form().Button1)->text(QAccessible::Description), "Задача не решена.");
+}
+
+TEST_F(AccessibilityTest, AnEditBoxsTextCanBeReadReviewedAndChangedThroughItsInterface) {
+    TEdit* edit = Form().Edit1;
+    QAccessibleTextInterface* text = Accessible(edit)->textInterface();
+    ASSERT_NE(text, nullptr);
+    // At start its "0" is selected.
+    int start = -1, end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 1));
+
+    Type(edit, QStringLiteral("12345"));
+    EXPECT_EQ(text->characterCount(), 5);
+    EXPECT_EQ(text->text(1, 3), "23");
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), "3");
+    text->setCursorPosition(2);
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    text->setSelection(0, 1, 4);
+    EXPECT_EQ(edit->selectedText(), "234");
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    // Characters lie left to right inside the box, where a point finds them again.
+    const QRect box(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    int previousRight = box.left();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const QRect character = text->characterRect(i);
+        ASSERT_FALSE(character.isEmpty());
+        EXPECT_TRUE(box.contains(character.center()));
+        EXPECT_GE(character.left(), previousRight - 1);
+        previousRight = character.right();
+        EXPECT_EQ(text->offsetAtPoint(character.center() - QPoint(character.width() / 4, 0)), i);
+    }
+    EXPECT_TRUE(text->characterRect(5).isEmpty());
+
+    QAccessibleEditableTextInterface* editable = Accessible(edit)->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->insertText(5, QStringLiteral("6"));
+    editable->deleteText(0, 1);
+    editable->replaceText(0, 2, QStringLiteral("9"));
+    EXPECT_EQ(edit->text(), "9456");
+    Accessible(edit)->setText(QAccessible::Value, QStringLiteral("7"));
+    EXPECT_EQ(edit->text(), "7");
+}
+
+TEST_F(AccessibilityTest, TheEditBoxesContextMenuIsRussian) {
+    std::unique_ptr<QMenu> menu(Form().Edit1->createStandardContextMenu());
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) items << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    EXPECT_EQ(items, QStringList({"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить",
+                                  "Удалить", "Выделить всё"}));
+}
+
+TEST_F(AccessibilityTest, ShiftF10OpensAnEditBoxsContextMenu) {
+    QTest::keyClick(Form().Edit1, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    // At the caret, as for the Menu key.
+    const QPoint caret = Form().Edit1->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    EXPECT_EQ(menu->pos(), Form().Edit1->mapToGlobal(caret));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(FocusName(), "Edit1");
+    // F10 alone is no key of an edit box.
+    QTest::keyClick(Form().Edit1, Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "accessible_window.h"
+
+#include "TImage.h"
+#include "Unit1.h"
+#include "accessible_names.h"
+
+FormAccessible::FormAccessible(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+// Child windows (the error box, a context menu) are windows of their own.
+QList<QWidget*> FormAccessible::ShownParts() const {
+    QList<QWidget*> parts;
+    for (QObject* child : widget()->children()) {
+        auto* part = qobject_cast<QWidget*>(child);
+        if (part != nullptr && !part->isWindow() && !part->isHidden()) parts.append(part);
+    }
+    return parts;
+}
+
+int FormAccessible::childCount() const { return static_cast<int>(ShownParts().size()); }
+
+QAccessibleInterface* FormAccessible::child(int index) const {
+    const QList<QWidget*> parts = ShownParts();
+    if (index < 0 || index >= parts.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(parts.at(index));
+}
+
+int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr || !child->object() || !child->object()->isWidgetType()) return -1;
+    return static_cast<int>(ShownParts().indexOf(static_cast<QWidget*>(child->object())));
+}
+
+PictureAccessible::PictureAccessible(TImage* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+QString PictureAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return PictureAccessibleName();
+    return QAccessibleWidget::text(t);
+}
