@@ -20,9 +20,9 @@ public:
     // Width of the sunken border on each side.
     static constexpr int kBorder = 2;
     // The longest text: the line edit's own default limit. The line edit lays out
-    // and draws its whole text at every change and every blink of the caret, in
-    // time linear in its length; at this length that stays far below a tenth of a
-    // second, where ten megabytes take seconds per key.
+    // its whole text at every change and draws it at every blink of the caret, in
+    // time linear in its length; at this length a key stays far below a tenth of
+    // a second, where ten megabytes take seconds.
     static constexpr int kMaxTextLength = 32767;
 
 protected:

@@ -55,7 +55,11 @@ clipboard_holds_targets() { xclip -o -selection clipboard -t TARGETS >/dev/null 
 box_window() { xdotool search --onlyvisible --name '^planet-exercise$' 2>/dev/null | head -1; }
 box_is_up() { [ -n "$(box_window)" ]; }
 box_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(box_window)" ]; }
-box_copy_is_there() { xclip -o -selection clipboard 2>/dev/null | head -c 17 | grep -q '^planet-exercise$'; }
+box_copy_is_there() {
+  local start
+  start=$(xclip -o -selection clipboard 2>/dev/null | head -c 16 || true)
+  [ "$start" = planet-exercise ]
+}
 program_window() { xdotool search --onlyvisible --class '^planet-exercise$' 2>/dev/null | head -1; }
 window_is_active() { local w; w=$(program_window); [ -n "$w" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ]; }
 
@@ -124,6 +128,7 @@ measure() {
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
   echo "$name $paste $median $worst $up $copy"
+  echo "measured: $name $paste $median $worst $up $copy" >&2
 }
 
 printf '1234567890123' >"$work/short"
