@@ -137,12 +137,14 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     ExerciseFormState state = ReadFormState();
     ::Button1Click(state, Values, DecimalSeparatorSetting);
     WriteFormState(state);
+    AnnounceVerdict(*this);
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
     ExerciseFormState state = ReadFormState();
     ::Button2Click(state, Values, DecimalSeparatorSetting);
     WriteFormState(state);
+    AnnounceHint(*this);
 }
 
 bool TForm1::event(QEvent* event) {

@@ -3,6 +3,7 @@
 #include "TImage.h"
 #include "Unit1.h"
 #include "accessible_names.h"
+#include "announcer.h"
 
 FormAccessible::FormAccessible(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
@@ -16,17 +17,27 @@ QList<QWidget*> FormAccessible::ShownParts() const {
     return parts;
 }
 
-int FormAccessible::childCount() const { return static_cast<int>(ShownParts().size()); }
+// The window's notification, once it has announced something, comes last.
+Announcer* FormAccessible::Notification() const { return Announcer::Of(*static_cast<TForm1*>(widget())); }
+
+int FormAccessible::childCount() const {
+    return static_cast<int>(ShownParts().size()) + (Notification() != nullptr ? 1 : 0);
+}
 
 QAccessibleInterface* FormAccessible::child(int index) const {
     const QList<QWidget*> parts = ShownParts();
-    if (index < 0 || index >= parts.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(parts.at(index));
+    if (index >= 0 && index < parts.size()) return QAccessible::queryAccessibleInterface(parts.at(index));
+    Announcer* notification = Notification();
+    return index == parts.size() && notification != nullptr ? notification->Interface() : nullptr;
 }
 
 int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    if (child == nullptr || !child->object() || !child->object()->isWidgetType()) return -1;
-    return static_cast<int>(ShownParts().indexOf(static_cast<QWidget*>(child->object())));
+    if (child == nullptr) return -1;
+    const QList<QWidget*> parts = ShownParts();
+    if (Announcer* notification = Notification(); notification != nullptr && child == notification->Interface())
+        return static_cast<int>(parts.size());
+    if (!child->object() || !child->object()->isWidgetType()) return -1;
+    return static_cast<int>(parts.indexOf(static_cast<QWidget*>(child->object())));
 }
 
 PictureAccessible::PictureAccessible(TImage* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}

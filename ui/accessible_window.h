@@ -1,10 +1,12 @@
 #pragma once
 // The exercise window and its picture as a screen reader sees them: the window
 // is a frame named by its caption whose children are the parts of it that are
-// shown (the client area, and the scroll bars while they are shown); the picture
-// is a graphic named by the formula drawn into it.
+// shown (the client area, and the scroll bars while they are shown) and its
+// notification (announcer.h); the picture is a graphic named by the formula
+// drawn into it.
 #include <QAccessibleWidget>
 
+class Announcer;
 class TForm1;
 class TImage;
 
@@ -18,6 +20,7 @@ public:
 
 private:
     QList<QWidget*> ShownParts() const;
+    Announcer* Notification() const;
 };
 
 class PictureAccessible : public QAccessibleWidget {

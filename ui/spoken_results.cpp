@@ -7,6 +7,7 @@
 #include "TLabel.h"
 #include "Unit1.h"
 #include "accessible_names.h"
+#include "announcer.h"
 
 QString HintSummary(const TForm1& form) {
     const QString marker = form.Label29->Caption().trimmed();
@@ -33,3 +34,7 @@ void DescribeResults(TForm1& form) {
     Describe(*form.Button1, form.Label22->Caption().trimmed());
     Describe(*form.Button2, HintSummary(form));
 }
+
+void AnnounceVerdict(TForm1& form) { Announcer::Announce(form, form.Label22->Caption().trimmed()); }
+
+void AnnounceHint(TForm1& form) { Announcer::Announce(form, HintSummary(form)); }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package that scripts/package.sh left in build/package/: its contents list
-# the program, the desktop entry, the metainfo, both manual pages and every theme icon;
-# it depends on the fonts and the Qt translations; unpacked into a temporary folder, its
-# files pass the desktop checks, and the program started by its desktop entry's Exec
+# the program, the desktop entry, the metainfo, both manual pages and the Debian
+# copyright and changelog; it depends on the fonts and the Qt translations; unpacked
+# into a temporary folder, its files pass the desktop checks (check_desktop_files.sh,
+# which also finds the theme icon at every size), and the program started by its desktop entry's Exec
 # line on the offscreen platform paints its window: the background picture with its
 # dividing line, the planet and the ground, the edit boxes, the window's own colour
 # beyond the picture.
@@ -32,9 +33,6 @@ expected=(
   ./usr/share/doc/planet-exercise/copyright
   ./usr/share/doc/planet-exercise/changelog.Debian.gz
 )
-for size in 16 22 24 32 48 64 128 256; do
-  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
-done
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || fail "the package does not hold $path"
 done

@@ -34,9 +34,10 @@ AccessibilitySpy::~AccessibilitySpy() {
 
 void AccessibilitySpy::Record(QAccessibleEvent* event) {
     if (events_ == nullptr) return;
-    AccessibleEventRecord record{event->type(), {}, {}, {}, {}};
+    AccessibleEventRecord record{event->type(), {}, QAccessible::NoRole, {}, {}, {}};
     if (QObject* object = event->object()) record.object = object->objectName();
     if (QAccessibleInterface* iface = event->accessibleInterface()) {
+        record.role = iface->role();
         record.name = iface->text(QAccessible::Name);
         record.description = iface->text(QAccessible::Description);
         record.value = iface->text(QAccessible::Value);
@@ -50,5 +51,12 @@ std::vector<AccessibleEventRecord> AccessibilitySpy::Of(QAccessible::Event type,
     std::vector<AccessibleEventRecord> matching;
     std::copy_if(recorded_.begin(), recorded_.end(), std::back_inserter(matching),
                  [&](const AccessibleEventRecord& e) { return e.type == type && e.object == object; });
+    return matching;
+}
+
+std::vector<AccessibleEventRecord> AccessibilitySpy::OfRole(QAccessible::Event type, QAccessible::Role role) const {
+    std::vector<AccessibleEventRecord> matching;
+    std::copy_if(recorded_.begin(), recorded_.end(), std::back_inserter(matching),
+                 [&](const AccessibleEventRecord& e) { return e.type == type && e.role == role; });
     return matching;
 }

@@ -8,7 +8,8 @@
 // One event, with what the object said of itself when it was sent.
 struct AccessibleEventRecord {
     QAccessible::Event type;
-    QString object;  // the object's name
+    QString object;  // the object's name, "" for an object of accessibility alone
+    QAccessible::Role role;
     QString name;
     QString description;
     QString value;
@@ -26,6 +27,8 @@ public:
     std::vector<AccessibleEventRecord> Take();
     // The events recorded since the last Take of one type about one object.
     std::vector<AccessibleEventRecord> Of(QAccessible::Event type, const QString& object) const;
+    // Those of one type about objects of one role.
+    std::vector<AccessibleEventRecord> OfRole(QAccessible::Event type, QAccessible::Role role) const;
 
 private:
     static void Record(QAccessibleEvent* event);

@@ -105,7 +105,7 @@ TEST_F(AccessibilityTest, EditBoxesAreLabelledByTheTextsBesideThemAndTheLabelsPo
     }
 }
 
-TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAsChildren) {
+TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAndNotificationAsChildren) {
     QAccessibleInterface* window = Accessible(&Form());
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name),
@@ -119,8 +119,19 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAsC
     Form().resize(400, 300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form().horizontalScrollBar()->isVisible(); }));
     ASSERT_EQ(window->childCount(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(window->indexOfChild(window->child(i)), i);
-    EXPECT_EQ(window->child(3), nullptr);
+    // Once something was announced, the notification comes last.
+    Type(Form().Edit1, QStringLiteral("1"));
+    Type(Form().Edit3, QStringLiteral("1"));
+    Type(Form().Edit5, QStringLiteral("1"));
+    Click(Form().Button1);
+    ASSERT_EQ(window->childCount(), 4);
+    QAccessibleInterface* notification = window->child(3);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), "Задача решена неверно!");
+    EXPECT_FALSE(notification->state().invisible);
+    EXPECT_EQ(notification->parent(), window);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(window->indexOfChild(window->child(i)), i);
+    EXPECT_EQ(window->child(4), nullptr);
 }
 
 TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
@@ -136,12 +147,19 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
     ASSERT_EQ(verdict.size(), 1u);
     EXPECT_EQ(verdict[0].name, "Задача решена верно!");
     EXPECT_TRUE(spy.Of(QAccessible::DescriptionChanged, "Button2").empty());
+    // The window's notification shows with the verdict, which readers speak.
+    const auto shown = spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, "Задача решена верно!");
     spy.Take();
 
-    // The same verdict again changes nothing, so nothing is announced.
+    // The same verdict again: the texts do not change, but the press is heard.
     PressWithSpace(Form().Button1);
     EXPECT_TRUE(spy.Of(QAccessible::DescriptionChanged, "Button1").empty());
     EXPECT_TRUE(spy.Of(QAccessible::NameChanged, "Label22").empty());
+    EXPECT_EQ(spy.OfRole(QAccessible::ObjectHide, QAccessible::Notification).size(), 1u);
+    ASSERT_EQ(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification).size(), 1u);
+    EXPECT_EQ(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification)[0].name, "Задача решена верно!");
 
     Type(Form().Edit4, QStringLiteral("1"));
     spy.Take();
@@ -150,6 +168,8 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
     ASSERT_EQ(wrong.size(), 1u);
     EXPECT_EQ(wrong[0].description, "Задача решена неверно!");
     EXPECT_EQ(Accessible(Form().Label22)->text(QAccessible::Name), "Задача решена неверно!");
+    ASSERT_EQ(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification).size(), 1u);
+    EXPECT_EQ(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification)[0].name, "Задача решена неверно!");
 }
 
 TEST_F(AccessibilityTest, TheHintIsAnnouncedOnTheFocusedButtonAndItsTextsAreReachable) {
@@ -161,6 +181,9 @@ TEST_F(AccessibilityTest, TheHintIsAnnouncedOnTheFocusedButtonAndItsTextsAreReac
     const auto described = spy.Of(QAccessible::DescriptionChanged, "Button2");
     ASSERT_EQ(described.size(), 1u);
     EXPECT_EQ(described[0].description, summary);
+    const auto notified = spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification);
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified[0].name, summary);
     // The marker appears: named, and shown.
     const auto marker = spy.Of(QAccessible::NameChanged, "Label29");
     ASSERT_EQ(marker.size(), 1u);
@@ -194,6 +217,7 @@ TEST_F(AccessibilityTest, AFailedActionAnnouncesNothing) {
     for (const char* control : {"Button1", "Button2"})
         EXPECT_TRUE(spy.Of(QAccessible::DescriptionChanged, control).empty()) << control;
     for (const char* label : {"Label22", "Label29"}) EXPECT_TRUE(spy.Of(QAccessible::NameChanged, label).empty()) << label;
+    EXPECT_TRUE(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification).empty());
     EXPECT_EQ(Accessible(Form().Button1)->text(QAccessible::Description), "Задача не решена.");
 }
 

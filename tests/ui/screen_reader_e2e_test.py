@@ -48,8 +48,9 @@ HINT = "Подсказка! М = 14992503748,1259 Гр, v = 2,355 М³, р = 636
 
 # The events a reader that follows the focus acts on, and those that tell of
 # changes elsewhere in the window.
-HEARD_EVENTS = ("object:state-changed:focused", "object:property-change:accessible-description",
-                "object:property-change:accessible-name", "object:text-changed:insert", "window:activate")
+HEARD_EVENTS = ("object:state-changed:focused", "object:state-changed:showing",
+                "object:property-change:accessible-description", "object:property-change:accessible-name",
+                "object:text-changed:insert", "window:activate")
 
 PROGRAM = ""
 pyatspi = None
@@ -181,7 +182,12 @@ def walk(accessible):
 
 
 class ScreenReaderTest(unittest.TestCase):
-    """A fresh program for each test, with the events a reader would hear."""
+    """A fresh program for each test, with the events a reader would hear.
+
+    The listened events are those a reader of the Orca kind acts on: it speaks the
+    focused object on a focus event, a notification when it is shown, and a new
+    description of the focused object; a name change of a label it ignores.
+    """
 
     environment = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8"}
 
@@ -307,6 +313,11 @@ class ScreenReaderTest(unittest.TestCase):
         return [e for e in self.events if e[0].startswith(type_prefix) and (name is None or e[2] == name)
                 and (description is None or e[3] == description)]
 
+    def notified(self, message):
+        """Whether the window's notification was shown with message."""
+        return [e for e in self.events_of("object:state-changed:showing", message)
+                if e[1] == "notification" and e[4] == 1]
+
     def last_focus(self):
         """The role and name of the object that the last focus event was about."""
         focus = [e for e in self.events_of("object:state-changed:focused") if e[4] == 1]
@@ -396,10 +407,12 @@ class KeyboardOnlyRunTest(ScreenReaderTest):
                              + (f", {value}" if role_ == "text" else ""))
             elif type_.startswith("object:property-change:accessible-description") and name == focus:
                 lines.append(f"description of {name}: {description}")
+            elif type_.startswith("object:state-changed:showing") and role_ == "notification" and detail1 == 1:
+                lines.append(f"notification: {name}")
             elif type_.startswith("window:activate"):
                 lines.append(f"window: {name}")
             elif type_.startswith("object:property-change:accessible-name") and role_ == "label":
-                lines.append(f"(not focused, label now: {name})")
+                lines.append(f"(label renamed, not spoken: {name})")
         return lines
 
     def test_the_whole_exercise_by_keys_reaches_the_verdict_and_the_hints(self):
@@ -425,7 +438,8 @@ class KeyboardOnlyRunTest(ScreenReaderTest):
         # The verdict, heard on the button.
         self.press_until(["space"], lambda: self.focused().description == VERDICT, "Space on Button1 gave no verdict")
         self.wait_for(lambda: self.events_of("object:property-change:accessible-description", BUTTON1, VERDICT),
-                      "the verdict was not announced")
+                      "the verdict's description was not announced")
+        self.wait_for(lambda: self.notified(VERDICT), "the verdict's notification was not shown")
         self.assertTrue(self.events_of("object:property-change:accessible-name", VERDICT))
         self.assertIn(VERDICT, [c.name for c in self.controls])
 
@@ -435,9 +449,13 @@ class KeyboardOnlyRunTest(ScreenReaderTest):
         self.tab_to(BUTTON2)
         self.press_until(["space"], lambda: self.focused().description == HINT, "Space on Button2 gave no hint")
         self.wait_for(lambda: self.events_of("object:property-change:accessible-description", BUTTON2, HINT),
-                      "the hint was not announced")
+                      "the hint's description was not announced")
+        self.wait_for(lambda: self.notified(HINT), "the hint's notification was not shown")
         self.wait_for(lambda: self.events_of("object:property-change:accessible-name", "Подсказка!"),
                       "the hint marker was not announced")
+        notification = self.frame.getChildAtIndex(self.frame.childCount - 1)
+        self.assertEqual((role(notification), notification.name), ("notification", HINT))
+        self.assertTrue(has_state(notification, pyatspi.STATE_SHOWING))
         marker = self.control("Подсказка!")
         self.assertTrue(has_state(marker, pyatspi.STATE_SHOWING))
         self.assertFalse(has_state(self.control(BUTTON1), pyatspi.STATE_SENSITIVE))
