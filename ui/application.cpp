@@ -13,6 +13,9 @@
 
 namespace {
 
+// The message for a thrown value that is no exception class and carries no text.
+constexpr const char* kUnknownErrorMessage = "Unknown error";
+
 // QApplication keeps a reference to its argument count for its whole life.
 int programNameOnly = 1;
 
@@ -99,6 +102,8 @@ void TApplication::HandleException(std::exception_ptr exception) {
         ShowErrorBox(form1_.get(), title_, error.Message(), error.Quoted());
     } catch (const std::exception& error) {
         ShowErrorBox(form1_.get(), title_, error.what());
+    } catch (...) {
+        ShowErrorBox(form1_.get(), title_, kUnknownErrorMessage);
     }
 }
 

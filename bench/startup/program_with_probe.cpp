@@ -5,5 +5,6 @@
 #include "program.h"
 
 int main(int argc, char** argv) {
-    return RunProgram(argc, argv, [](TApplication& application) { InstallFirstFrameProbe(application); });
+    return RunProgram(argc, argv, StartupShowState(),
+                      [](TApplication& application) { InstallFirstFrameProbe(application); });
 }

@@ -18,9 +18,7 @@ class ErrorBoxTest : public FormTest {};
 // A typed text shows between the isolate marks U+2068 and U+2069.
 TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
     const char* const texts[] = {"<b>x</b>", "x &lt; y", "<img src=\"planet.png\">", "<i>М</i>"};
-    Type(Form().Edit1, QStringLiteral("1"));
-    Type(Form().Edit3, QStringLiteral("1"));
-    Type(Form().Edit5, QStringLiteral("1"));
+    TypeGivenValues("1", "1", "1");
     for (const char* text : texts) {
         Type(Form().Edit2, QString::fromUtf8(text));
         const ShownBox box = CaptureErrorBox([&] { Click(Form().Button1); });
@@ -69,6 +67,8 @@ TEST_F(ErrorBoxTest, ShowsAnyOtherErrorWithTheFullStopRule) {
         {[] { throw Exception("Готово!"); }, "Готово!"},
         {[] { throw EZeroDivide(); }, "Floating point division by zero."},
         {[] { throw std::runtime_error("out of memory"); }, "out of memory."},
+        // Not an exception class at all: the box still comes, and the loop goes on.
+        {[] { throw 42; }, "Unknown error."},
     };
     for (const Case& c : cases) {
         const ShownBox box = RaiseInsideAnEvent(c.raise);
@@ -139,14 +139,18 @@ TEST_F(ErrorBoxTest, AnErrorWhilePaintingIsReportedAfterThePaint) {
     control->show();
     bool painting = false;
     bool boxInsideThePaint = true;
+    bool reported = false;
     const ShownBox box = CaptureErrorBox(
         [&] {
             painting = true;
             control->repaint();
             painting = false;
-            QTest::qWait(50);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return reported; })) << "the error was never reported";
         },
-        [&](QMessageBox&) { boxInsideThePaint = painting; });
+        [&](QMessageBox&) {
+            boxInsideThePaint = painting;
+            reported = true;
+        });
     ASSERT_TRUE(box.shown);
     EXPECT_FALSE(boxInsideThePaint);
     EXPECT_EQ(box.text.toStdString(), "JPEG error #1.");
@@ -154,9 +158,7 @@ TEST_F(ErrorBoxTest, AnErrorWhilePaintingIsReportedAfterThePaint) {
 
 TEST_F(ErrorBoxTest, TheLoopGoesOnAfterAnError) {
     EXPECT_TRUE(RaiseInsideAnEvent([] { throw EOverflow(); }).shown);
-    Type(Form().Edit1, QStringLiteral("1"));
-    Type(Form().Edit3, QStringLiteral("1"));
-    Type(Form().Edit5, QStringLiteral("1"));
+    TypeGivenValues("1", "1", "1");
     Click(Form().Button2);
     EXPECT_EQ(Text(Form().Edit8), "2,355");
 }

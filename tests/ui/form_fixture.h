@@ -47,6 +47,8 @@ protected:
 
     // Replaces an edit box's text by typing into it after selecting all.
     static void Type(TEdit* edit, const QString& text);
+    // Types the given quantities, UTF-8: r into Edit1, R into Edit3, V into Edit5.
+    void TypeGivenValues(const char* r, const char* R, const char* V);
     // Clicks a control in its middle with the left mouse button.
     static void Click(QWidget* control);
     // Name of the control that has the keyboard focus, or "" for none.
