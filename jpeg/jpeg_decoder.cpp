@@ -1,8 +1,5 @@
 #include "jpeg_decoder.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "errors.h"
 #include "jpeg_error_exit.h"
 // jerror.h defines the JERR_ codes as an enum when included on its own.
@@ -11,7 +8,7 @@
 namespace {
 
 // The largest picture taken: 16,384 pixels a side and 64 million pixels in all,
-// 192 MB when held at 3 bytes a pixel.
+// 256 MB when held at 4 bytes a pixel.
 constexpr JDIMENSION kLargestSide = 16384;
 constexpr std::uint64_t kLargestPixelCount = 64'000'000;
 // libjpeg's own memory for the largest picture: a progressive one keeps every DCT
@@ -28,13 +25,6 @@ void RefuseTooBig(j_decompress_ptr cinfo) {
     }
 }
 
-struct RgbTarget {
-    std::uint8_t* pixels;
-    std::size_t stride;
-    int width;
-    int height;
-};
-
 using DecompressStep = void (*)(j_decompress_ptr cinfo, void* context);
 
 void TakeHeader(j_decompress_ptr cinfo, void* context) {
@@ -47,21 +37,17 @@ void TakeHeader(j_decompress_ptr cinfo, void* context) {
 }
 
 void DecodeBody(j_decompress_ptr cinfo, void* context) {
-    const auto* target = static_cast<const RgbTarget*>(context);
-    cinfo->out_color_space = JCS_RGB;
+    const auto& sink = *static_cast<const JpegRowSink*>(context);
+    cinfo->out_color_space = JCS_EXT_BGRX;
     cinfo->do_fancy_upsampling = TRUE;
     cinfo->dct_method = JDCT_ISLOW;
     jpeg_start_decompress(cinfo);
-    const std::size_t rowBytes =
-        3 * std::min<std::size_t>(cinfo->output_width, static_cast<std::size_t>(target->width));
     JSAMPLE* row = static_cast<JSAMPLE*>((*cinfo->mem->alloc_small)(
-        reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, 3 * std::size_t{cinfo->output_width}));
+        reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, 4 * std::size_t{cinfo->output_width}));
     while (cinfo->output_scanline < cinfo->output_height) {
         const auto y = static_cast<int>(cinfo->output_scanline);
         jpeg_read_scanlines(cinfo, &row, 1);
-        if (y < target->height) {
-            std::memcpy(target->pixels + static_cast<std::size_t>(y) * target->stride, row, rowBytes);
-        }
+        sink(y, row);
     }
     jpeg_finish_decompress(cinfo);
 }
@@ -102,8 +88,6 @@ JpegHeader ReadJpegHeader(std::span<const std::uint8_t> data) {
     return header;
 }
 
-void DecodeJpegRgb(std::span<const std::uint8_t> data, std::uint8_t* pixels, std::size_t stride,
-                   int width, int height) {
-    RgbTarget target{pixels, stride, width, height};
-    Run(data, DecodeBody, &target);
+void DecodeJpegBgrx(std::span<const std::uint8_t> data, JpegRowSink sink) {
+    Run(data, DecodeBody, &sink);
 }

@@ -16,6 +16,10 @@ packages=(
   locales
   # the end-to-end test and screenshots: a real X server and window manager
   xvfb openbox xdotool xclip x11-utils imagemagick
+  # the start-up benchmark types and clicks through the X test extension
+  libxtst-dev
+  # the test that reads the window's icon property from the X server
+  libxcb1-dev
   # the screen reader's view in the end-to-end test: a session bus, the
   # accessibility bus and its registry, read from Python
   dbus-daemon at-spi2-core python3 python3-pyatspi

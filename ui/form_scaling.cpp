@@ -1,9 +1,18 @@
 #include "form_scaling.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <QFontMetrics>
 
+const QString& DesignFamily() {
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"))
+                                      ? QStringLiteral("Arial")
+                                      : QStringLiteral("Liberation Sans");
+    return family;
+}
+
 QFont DesignFont(int pixelHeight, FontStyle style) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(DesignFamily());
     font.setPixelSize(pixelHeight);
     // Whole-pixel glyph advances, as the layout was measured with: with fractional
     // advances a run of spaces (Label8 has 48) comes out many pixels wider.

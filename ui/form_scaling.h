@@ -21,8 +21,13 @@ inline constexpr int kDesignPixelsPerInch = 96;
 // Character height of the window's default font at the design resolution.
 inline constexpr int kDefaultFontHeight = 13;
 
-// Arial (Liberation Sans through fontconfig) of pixelHeight pixels in style,
-// fully hinted.
+// The family of the design font: Arial where it is installed, else Liberation Sans,
+// the metric-compatible font that fontconfig puts in Arial's place. Asked for a
+// family it does not have, Qt searches for a substitute, a sort of every installed
+// font for each style and script; naming the installed family spares that.
+const QString& DesignFamily();
+
+// DesignFamily() of pixelHeight pixels in style, fully hinted.
 QFont DesignFont(int pixelHeight, FontStyle style = FontStyle::Regular);
 
 // Line height of "0" in the design font at the design resolution, on this system.

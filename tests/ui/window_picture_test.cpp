@@ -182,7 +182,8 @@ TEST_F(WindowPicture, WindowAndApplicationCarryTheirIcons) {
     std::set<int> windowSizes;
     for (const QSize& size : Form().windowIcon().availableSizes()) windowSizes.insert(size.width());
     EXPECT_TRUE(windowSizes.contains(16));
-    EXPECT_TRUE(windowSizes.contains(512));
+    EXPECT_FALSE(windowSizes.contains(512));
+    EXPECT_EQ(Form().windowIcon().pixmap(512, 512).size(), QSize(512, 512));
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(kDesktopFileName));
 }

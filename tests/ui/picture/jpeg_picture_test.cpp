@@ -17,6 +17,7 @@
 #include "embedded_assets.h"
 #include "errors.h"
 #include "picture_test_support.h"
+#include "pixel_stretch.h"
 
 namespace {
 
@@ -108,11 +109,18 @@ TEST(JpegPicture, ReadsTheRealPicturesHeader) {
     EXPECT_FALSE(picture.ProgressiveEncoding());
 }
 
-TEST(JpegPicture, DecodesTheRealPictureTo24BitRgb) {
+// Held as 32-bit words 0xFFRRGGBB: every fourth byte that libjpeg writes is 0xFF, as
+// Format_RGB32 requires.
+TEST(JpegPicture, DecodesTheRealPictureTo32BitRgbWithOpaquePadding) {
     const QImage bitmap = DecodedBackground();
     EXPECT_EQ(bitmap.size(), QSize(799, 600));
-    EXPECT_EQ(bitmap.format(), QImage::Format_RGB888);
-    EXPECT_EQ(bitmap.depth(), 24);
+    EXPECT_EQ(bitmap.format(), QImage::Format_RGB32);
+    int unset = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const uchar* row = bitmap.constScanLine(y);
+        for (int x = 0; x < bitmap.width(); ++x) unset += row[4 * x + 3] != 0xFF;
+    }
+    EXPECT_EQ(unset, 0);
 }
 
 // The decoder's settings are libjpeg's accurate integer IDCT with fancy upsampling: the
@@ -142,7 +150,7 @@ TEST(JpegPicture, DecodesWithAccurateIdctAndFancyUpsampling) {
         jpeg_destroy_decompress(&cinfo);
         return image;
     };
-    const QImage ours = DecodedBackground();
+    const QImage ours = DecodedBackground().convertToFormat(QImage::Format_RGB888);
     EXPECT_EQ(ours, reference(JDCT_ISLOW, true));
     EXPECT_NE(ours, reference(JDCT_IFAST, true));
     EXPECT_NE(ours, reference(JDCT_ISLOW, false));
@@ -243,4 +251,22 @@ TEST(JpegPicture, DecodesAPictureAtTheLargestSide) {
         EXPECT_EQ(ThrownMessage([&] { picture.Bitmap(); }), "") << width << " x " << height;
         EXPECT_EQ(picture.Bitmap().size(), QSize(width, height));
     }
+}
+
+// The first draw decodes straight into the picture stretched to the drawn size, which is
+// held: the same whole-pixel stretch of the plain decode, and later draws of that size
+// copy the held image without decoding again.
+TEST(JpegPicture, HoldsThePictureStretchedAtItsFirstDrawForLaterDraws) {
+    TJPEGImage picture;
+    picture.LoadFromMemory(BackgroundPictureData());
+    QImage surface(797, 600, QImage::Format_RGB32);
+    DrawInto(picture, surface);
+    const QImage& held = picture.Bitmap(QSize(797, 600));
+    const uchar* heldPixels = held.constBits();
+    EXPECT_EQ(surface, StretchByWholePixels(DecodedBackground(), QSize(797, 600)));
+    EXPECT_EQ(held, surface);
+    surface.fill(Qt::black);
+    DrawInto(picture, surface);
+    EXPECT_EQ(picture.Bitmap(QSize(797, 600)).constBits(), heldPixels);
+    EXPECT_EQ(surface, held);
 }
