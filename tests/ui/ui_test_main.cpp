@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     // Russian number settings, whatever the shell's locale, read as at start-up.
     unsetenv("LC_ALL");
     setenv("LC_NUMERIC", "ru_RU.UTF-8", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ResetArithmeticEnvironment();
     ReadDecimalSeparator();
     TApplication application(argc, argv);
