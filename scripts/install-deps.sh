@@ -15,7 +15,7 @@ packages=(
   # regional settings used by the tests
   locales
   # the end-to-end test and screenshots: a real X server and window manager
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool xclip x11-utils imagemagick
   # the start-up benchmark types and clicks through the X test extension
   libxtst-dev
   # the test that reads the window's icon property from the X server

@@ -52,7 +52,7 @@ bool TApplication::TryCreateForm(const QByteArray& backgroundPicture) {
         CreateForm(backgroundPicture);
         return true;
     } catch (const Exception& error) {
-        ShowErrorBox(nullptr, title_, error.Message());
+        ShowErrorBox(nullptr, title_, error.Message(), error.Quoted());
         return false;
     }
 }
@@ -100,7 +100,7 @@ void TApplication::HandleException(std::exception_ptr exception) {
         ResetArithmeticEnvironment();
         ShowErrorBox(form1_.get(), title_, error.Message());
     } catch (const Exception& error) {
-        ShowErrorBox(form1_.get(), title_, error.Message());
+        ShowErrorBox(form1_.get(), title_, error.Message(), error.Quoted());
     } catch (const std::exception& error) {
         ShowErrorBox(form1_.get(), title_, error.what());
     } catch (...) {

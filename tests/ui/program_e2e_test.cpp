@@ -3,7 +3,8 @@
 // size, a click on Button1 brings the error box, Ctrl+C copies it, Enter closes
 // it, Alt+F4 closes the window and the program ends with exit code 0; started
 // maximized the window fills the screen, started minimized it takes no activation;
-// on screens of 120 and 192 pixels per inch, the window as a student sees it there.
+// a huge paste is refused and a long text is reported whole; on screens of 120
+// and 192 pixels per inch, the window as a student sees it there.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -389,6 +390,52 @@ protected:
         EXPECT_EQ(WEXITSTATUS(*status), 0);
     }
 
+    // Clicks the window at (x, y) of its client area, on a button, until the error
+    // box is up; copies the box with Ctrl+C and closes it with Enter, after which
+    // the window must be active again. Returns the copy and puts the box's outer
+    // geometry into *outer.
+    std::string CopyOfTheErrorBoxAfterClick(const std::string& window, const char* x, const char* y,
+                                            Geometry* outer = nullptr) {
+        std::string box;
+        const auto boxShown = [&] { return !(box = FindWindow("planet-exercise\n")).empty(); };
+        EXPECT_TRUE(SendUntil([&] { X({"xdotool", "mousemove", "--window", window, x, y, "click", "1"}); }, boxShown,
+                              [] { return true; }))
+            << "no error box";
+        if (box.empty()) return {};
+        EXPECT_TRUE(PollUntil([&] { return IsActive(box); })) << "the box is not active";
+        if (outer != nullptr) *outer = OuterGeometry(box);
+        std::string copied;
+        const auto copiedToClipboard = [&] { return (copied = X({CLIPBOARD_TEXT})).rfind("planet-exercise\n", 0) == 0; };
+        EXPECT_TRUE(SendUntil([&] { Key("ctrl+c"); }, copiedToClipboard, [&] { return IsActive(box); }))
+            << "Ctrl+C copied nothing";
+        const auto boxClosed = [&] { return FindWindow("planet-exercise\n").empty(); };
+        EXPECT_TRUE(SendUntil([&] { Key("Return"); }, boxClosed, [&] { return IsActive(box); }))
+            << "Enter did not close the box";
+        EXPECT_TRUE(PollUntil([&] { return IsActive(window); })) << "the window is not active again";
+        return copied;
+    }
+
+    // Offers `text` on the clipboard from xclip, which serves it until another
+    // program takes the clipboard; returns once the clipboard holds it.
+    Child OfferOnClipboard(const std::string& text) {
+        char path[] = "/tmp/planet-exercise-clip-XXXXXX";
+        const int file = mkstemp(path);
+        EXPECT_GE(file, 0);
+        if (file < 0) return {};
+        EXPECT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        close(file);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        Child clip({"xclip", "-quiet", "-selection", "clipboard", "-i", path}, ToolEnvironment(display_), &quiet);
+        posix_spawn_file_actions_destroy(&quiet);
+        EXPECT_TRUE(PollUntil([&] { return X({"xclip", "-o", "-selection", "clipboard"}).size() == text.size(); }))
+            << "xclip did not take the clipboard";
+        unlink(path);
+        return clip;
+    }
+
     static constexpr const char* kCaption =
         "Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3.";
 
@@ -427,6 +474,40 @@ TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
     EXPECT_TRUE(SendUntil([&] { Key("Return"); }, boxClosed, [&] { return IsActive(box); }))
         << "Enter did not close the box";
     ASSERT_TRUE(PollUntil([&] { return IsActive(window); })) << "the window is not active again";
+
+    CloseWithAltF4(program, window);
+}
+
+// Ten megabytes pasted into Edit1 are refused whole: the box after Button2 quotes
+// the text that was there. A text at the edit box's limit is taken, and the box
+// shows it on the screen while its Ctrl+C copy holds the whole text. (How fast
+// the window answers is measured by bench/paste/run.sh.)
+TEST_F(ProgramTest, RefusesAHugePasteAndCopiesALongTextWhole) {
+    if (!OnPath("xclip")) GTEST_SKIP() << "xclip is not installed";
+    Child program;
+    const std::string window = StartProgram(program);
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(PollUntil([&] { return IsActive(window); })) << "the window never became active";
+    // Edit1 has the focus with its text selected: "x" replaces it.
+    Key("x");
+
+    Child huge = OfferOnClipboard(std::string(9'999'999, '7') + "x");
+    Key("ctrl+a");
+    Key("ctrl+v");
+    // Button2 lies at (640, 248), 145 x 57, in the client area.
+    EXPECT_EQ(CopyOfTheErrorBoxAfterClick(window, "712", "276"), "planet-exercise\n'x' is not a valid floating point value.\n");
+
+    const std::string atTheLimit = std::string(32'766, '7') + "x";
+    Child limit = OfferOnClipboard(atTheLimit);
+    // Edit1 lies at (224, 94), 65 x 24, in the client area.
+    X({"xdotool", "mousemove", "--window", window, "256", "106", "click", "1"});
+    Key("ctrl+a");
+    Key("ctrl+v");
+    Geometry box;
+    EXPECT_EQ(CopyOfTheErrorBoxAfterClick(window, "712", "276", &box),
+              "planet-exercise\n'" + atTheLimit + "' is not a valid floating point value.\n");
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1280 && box.y + box.height <= 1024)
+        << "box at " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
 
     CloseWithAltF4(program, window);
 }
