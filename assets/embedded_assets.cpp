@@ -1,25 +1,28 @@
 #include "embedded_assets.h"
 
 #include <QFile>
-#include <QImageReader>
-#include <QPixmap>
+#include <QResource>
+
+#include "ico_icon_engine.h"
 
 QByteArray BackgroundPictureData() {
     QFile file(QStringLiteral(":/assets/background.jpg"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QIcon WindowIcon() {
-    // Every image of the icon file, kept in straight alpha: the format the window
-    // system's icon property takes, so that showing the window converts nothing.
-    QImageReader reader(QStringLiteral(":/assets/window.ico"));
-    QIcon icon;
-    QImage image;
-    while (reader.read(&image)) {
-        icon.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion));
-        if (!reader.jumpToNextImage()) break;
-    }
-    return icon;
+namespace {
+
+// The bytes of an embedded file, read in place: the resources are stored
+// uncompressed, in the executable, for the whole run.
+QByteArray EmbeddedBytes(const QString& path) {
+    const QResource resource(path);
+    return resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+               ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+               : QByteArray();
 }
+
+}  // namespace
+
+QIcon WindowIcon() { return QIcon(new IcoIconEngine(EmbeddedBytes(QStringLiteral(":/assets/window.ico")), kLargestWindowManagerIcon)); }
 
 QIcon ApplicationIcon() { return QIcon(QStringLiteral(":/assets/application.ico")); }

@@ -8,7 +8,16 @@ inline constexpr char kDesktopFileName[] = PLANET_DESKTOP_ID;
 
 // The background picture's JPEG file.
 QByteArray BackgroundPictureData();
-// The window icon, all six sizes (the title bar takes the 16-pixel one).
+// The largest window icon a window manager is offered: title bars, task bars and
+// window switchers draw a window's icon at 16 to 128 pixels. Every size offered
+// goes into the window's icon property, which the window manager reads before it
+// maps the window; the file's 256 and 512 pixel images would make up nearly all of
+// it.
+inline constexpr int kLargestWindowManagerIcon = 128;
+
+// The window icon: all six images of the icon file, each decoded when first asked
+// for; it offers the sizes up to kLargestWindowManagerIcon (the title bar takes the
+// 16-pixel one), and a larger request is served by the 256 or 512 pixel image.
 QIcon WindowIcon();
 // The 32 x 32 application icon.
 QIcon ApplicationIcon();

@@ -41,10 +41,14 @@ void ClearStatusFlags() {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-DefaultEnvironmentScope::DefaultEnvironmentScope() : flags_(mpfr_flags_save()) {}
+DefaultEnvironmentScope::DefaultEnvironmentScope() : hardware_(), flags_(mpfr_flags_save()) {
+    std::fegetenv(&hardware_);
+    std::fesetenv(FE_DFL_ENV);
+}
 
 DefaultEnvironmentScope::~DefaultEnvironmentScope() {
     mpfr_flags_restore(static_cast<mpfr_flags_t>(flags_), MPFR_FLAGS_ALL);
+    std::fesetenv(&hardware_);
 }
 
 void ResetArithmeticEnvironment() {

@@ -1,19 +1,29 @@
 #include "jpeg_decoder.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "errors.h"
 #include "jpeg_error_exit.h"
+// jerror.h defines the JERR_ codes as an enum when included on its own.
+#include <jerror.h>
 
 namespace {
 
-struct RgbTarget {
-    std::uint8_t* pixels;
-    std::size_t stride;
-    int width;
-    int height;
-};
+// The largest picture taken: 16,384 pixels a side and 64 million pixels in all,
+// 256 MB when held at 4 bytes a pixel.
+constexpr JDIMENSION kLargestSide = 16384;
+constexpr std::uint64_t kLargestPixelCount = 64'000'000;
+// libjpeg's own memory for the largest picture: a progressive one keeps every DCT
+// coefficient of its three components, 2 bytes each, one per pixel at full
+// sampling (3 x 2 x 64 million bytes), and a few rows of work buffers on top.
+constexpr long kLibraryMemoryLimit = 3L * 2 * static_cast<long>(kLargestPixelCount) + (16L << 20);
+
+// Stops a picture beyond the largest taken with libjpeg's own error for a picture
+// too big, before anything is reserved for it.
+void RefuseTooBig(j_decompress_ptr cinfo) {
+    const std::uint64_t pixels = std::uint64_t{cinfo->image_width} * cinfo->image_height;
+    if (cinfo->image_width > kLargestSide || cinfo->image_height > kLargestSide || pixels > kLargestPixelCount) {
+        ERREXIT1(cinfo, JERR_IMAGE_TOO_BIG, kLargestSide);
+    }
+}
 
 using DecompressStep = void (*)(j_decompress_ptr cinfo, void* context);
 
@@ -27,21 +37,17 @@ void TakeHeader(j_decompress_ptr cinfo, void* context) {
 }
 
 void DecodeBody(j_decompress_ptr cinfo, void* context) {
-    const auto* target = static_cast<const RgbTarget*>(context);
-    cinfo->out_color_space = JCS_RGB;
+    const auto& sink = *static_cast<const JpegRowSink*>(context);
+    cinfo->out_color_space = JCS_EXT_BGRX;
     cinfo->do_fancy_upsampling = TRUE;
     cinfo->dct_method = JDCT_ISLOW;
     jpeg_start_decompress(cinfo);
-    const std::size_t rowBytes =
-        3 * std::min<std::size_t>(cinfo->output_width, static_cast<std::size_t>(target->width));
     JSAMPLE* row = static_cast<JSAMPLE*>((*cinfo->mem->alloc_small)(
-        reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, 3 * std::size_t{cinfo->output_width}));
+        reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, 4 * std::size_t{cinfo->output_width}));
     while (cinfo->output_scanline < cinfo->output_height) {
         const auto y = static_cast<int>(cinfo->output_scanline);
         jpeg_read_scanlines(cinfo, &row, 1);
-        if (y < target->height) {
-            std::memcpy(target->pixels + static_cast<std::size_t>(y) * target->stride, row, rowBytes);
-        }
+        sink(y, row);
     }
     jpeg_finish_decompress(cinfo);
 }
@@ -58,8 +64,10 @@ int RunDecompressor(const std::uint8_t* data, std::size_t size, DecompressStep s
         return errorExit.manager.msg_code;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kLibraryMemoryLimit;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
+    RefuseTooBig(&cinfo);
     step(&cinfo, context);
     jpeg_destroy_decompress(&cinfo);
     return 0;
@@ -80,8 +88,6 @@ JpegHeader ReadJpegHeader(std::span<const std::uint8_t> data) {
     return header;
 }
 
-void DecodeJpegRgb(std::span<const std::uint8_t> data, std::uint8_t* pixels, std::size_t stride,
-                   int width, int height) {
-    RgbTarget target{pixels, stride, width, height};
-    Run(data, DecodeBody, &target);
+void DecodeJpegBgrx(std::span<const std::uint8_t> data, JpegRowSink sink) {
+    Run(data, DecodeBody, &sink);
 }

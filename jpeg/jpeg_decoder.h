@@ -1,9 +1,13 @@
 #pragma once
 // The two libjpeg calls of the background picture: reading its header, and decoding
-// it whole into 8-bit RGB. Both throw Exception("JPEG error #<msg_code>") on a libjpeg
-// error; libjpeg's warnings (a truncated body, for one) are ignored.
+// it whole, row by row, into 32-bit pixels. Both throw Exception("JPEG error
+// #<msg_code>") on a libjpeg error; libjpeg's warnings (a truncated body, for one)
+// are ignored. A picture wider or higher than 16,384 pixels, or of more than 64
+// million pixels, is refused with libjpeg's JERR_IMAGE_TOO_BIG once its header is
+// read.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 struct JpegHeader {
@@ -17,9 +21,12 @@ struct JpegHeader {
 // Reads the markers of `data` up to its first scan.
 JpegHeader ReadJpegHeader(std::span<const std::uint8_t> data);
 
-// Decodes `data` with fancy chroma upsampling and the accurate integer inverse DCT into
-// `pixels`: `height` rows of `stride` bytes holding `width` RGB triples. The picture's
-// own size must not exceed width x height (ReadJpegHeader gives it); rows or columns
-// beyond it are left as they are.
-void DecodeJpegRgb(std::span<const std::uint8_t> data, std::uint8_t* pixels, std::size_t stride,
-                   int width, int height);
+// Receives row `y` of a decoded picture: its pixels of 4 bytes each, blue, green,
+// red and 0xFF, the memory layout of QImage::Format_RGB32 on a little-endian machine.
+// The row is valid during the call only.
+using JpegRowSink = std::function<void(int y, const std::uint8_t* pixels)>;
+
+// Decodes `data` with fancy chroma upsampling and the accurate integer inverse DCT,
+// libjpeg writing each row straight in the 32-bit layout (JCS_EXT_BGRX), and hands the
+// rows to `sink` top to bottom: as many rows, of as many pixels, as ReadJpegHeader gives.
+void DecodeJpegBgrx(std::span<const std::uint8_t> data, JpegRowSink sink);

@@ -1,6 +1,5 @@
 #include "pixel_stretch.h"
 
-#include <QPainter>
 #include <cstring>
 
 namespace {
@@ -9,6 +8,8 @@ namespace {
 int SourceIndex(int i, int sourceCount, int targetCount) {
     return static_cast<int>((2LL * i + 1) * sourceCount / (2LL * targetCount));
 }
+
+constexpr std::size_t kPixelBytes = 4;
 
 }  // namespace
 
@@ -25,35 +26,34 @@ std::vector<ColumnRun> WholePixelColumnRuns(int sourceWidth, int targetWidth) {
     return runs;
 }
 
+WholePixelStretch::WholePixelStretch(QSize sourceSize, QImage& target)
+    : target_(target), runs_(WholePixelColumnRuns(sourceSize.width(), target.width())),
+      sourceHeight_(sourceSize.height()) {}
+
+void WholePixelStretch::TakeRow(int y, const std::uint8_t* pixels) {
+    const int height = target_.height();
+    for (; nextTargetRow_ < height && SourceIndex(nextTargetRow_, sourceHeight_, height) <= y; ++nextTargetRow_) {
+        if (SourceIndex(nextTargetRow_, sourceHeight_, height) < y) continue;
+        uchar* to = target_.scanLine(nextTargetRow_);
+        for (const ColumnRun& run : runs_) {
+            std::memcpy(to + kPixelBytes * run.target, pixels + kPixelBytes * run.source,
+                        kPixelBytes * static_cast<std::size_t>(run.length));
+        }
+    }
+}
+
 QImage StretchByWholePixels(const QImage& source, QSize size) {
     if (source.isNull() || size.isEmpty()) {
         return {};
     }
-    const QImage rgb = source.format() == QImage::Format_RGB888
-                           ? source
-                           : source.convertToFormat(QImage::Format_RGB888);
-    QImage target(size, QImage::Format_RGB888);
+    const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+    QImage target(size, QImage::Format_RGB32);
     if (target.isNull()) {
         return {};
     }
-    const std::vector<ColumnRun> runs = WholePixelColumnRuns(rgb.width(), size.width());
-    for (int y = 0; y < size.height(); ++y) {
-        const uchar* from = rgb.constScanLine(SourceIndex(y, rgb.height(), size.height()));
-        uchar* to = target.scanLine(y);
-        for (const ColumnRun& run : runs) {
-            std::memcpy(to + 3 * run.target, from + 3 * run.source, 3 * static_cast<std::size_t>(run.length));
-        }
+    WholePixelStretch stretch(rgb.size(), target);
+    for (int y = 0; y < rgb.height(); ++y) {
+        stretch.TakeRow(y, rgb.constScanLine(y));
     }
     return target;
-}
-
-bool DrawColumnRuns(QPainter& painter, const QImage& source, const QRect& target) {
-    if (target.height() != source.height() || target.width() > source.width()) {
-        return false;
-    }
-    for (const ColumnRun& run : WholePixelColumnRuns(source.width(), target.width())) {
-        painter.drawImage(QPoint(target.x() + run.target, target.y()), source,
-                          QRect(run.source, 0, run.length, source.height()));
-    }
-    return true;
 }

@@ -1,16 +1,13 @@
 #pragma once
 #include <QImage>
-#include <QRect>
 #include <QSize>
+#include <cstdint>
 #include <vector>
 
-class QPainter;
-
-// Stretches `source` to `size` by keeping, dropping or repeating whole pixel columns and
-// rows, never blending: target pixel (x, y) is source pixel
+// Stretching by keeping, dropping or repeating whole pixel columns and rows, never
+// blending: target pixel (x, y) is source pixel
 // (floor((2x + 1) * sw / (2 * tw)), floor((2y + 1) * sh / (2 * th))), the source pixel under
 // the target pixel's centre. 799 columns to 797 drops source columns 199 and 599.
-QImage StretchByWholePixels(const QImage& source, QSize size);
 
 // Target columns [target, target + length) that show source columns
 // [source, source + length).
@@ -20,12 +17,28 @@ struct ColumnRun {
     int length = 0;
 };
 
-// The column mapping of StretchByWholePixels from sourceWidth to targetWidth as runs,
-// left to right; 799 to 797 gives three runs.
+// The column mapping from sourceWidth to targetWidth as runs, left to right; 799 to
+// 797 gives three runs. Both widths at least 1.
 std::vector<ColumnRun> WholePixelColumnRuns(int sourceWidth, int targetWidth);
 
-// Draws `source` stretched into `target` by whole pixels, as StretchByWholePixels maps
-// them, when only columns are dropped (the target is as high as the source and no
-// wider): one unscaled copy per column run, no stretched image made. Returns false,
-// drawing nothing, for any other target.
-bool DrawColumnRuns(QPainter& painter, const QImage& source, const QRect& target);
+// Fills a 32-bit image row by row from source rows that arrive top to bottom, as a
+// decoder gives them, so that no copy of the whole source is needed.
+class WholePixelStretch {
+public:
+    // `target` is a 32-bit image of the size to stretch to; a source of sourceSize
+    // (both sides at least 1) is stretched into it.
+    WholePixelStretch(QSize sourceSize, QImage& target);
+
+    // Takes source row y (the rows in order from 0), sourceSize.width() pixels of 4
+    // bytes, and writes it into every target row that shows it.
+    void TakeRow(int y, const std::uint8_t* pixels);
+
+private:
+    QImage& target_;
+    std::vector<ColumnRun> runs_;
+    int sourceHeight_;
+    int nextTargetRow_ = 0;
+};
+
+// `source` stretched to `size` as a Format_RGB32 image; a null image when either is empty.
+QImage StretchByWholePixels(const QImage& source, QSize size);

@@ -41,7 +41,8 @@ protected:
 
 private:
     // Reports the exception: an EAbort is dropped, any other shown in the error
-    // box; after a floating-point error the arithmetic environment is reset.
+    // box, a thrown value without a message as "Unknown error"; after a
+    // floating-point error the arithmetic environment is reset.
     void HandleException(std::exception_ptr exception);
 
     QString title_;

@@ -1,9 +1,19 @@
 #include "form_scaling.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <QFontMetrics>
+#include <algorithm>
+
+const QString& DesignFamily() {
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"))
+                                      ? QStringLiteral("Arial")
+                                      : QStringLiteral("Liberation Sans");
+    return family;
+}
 
 QFont DesignFont(int pixelHeight, FontStyle style) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(DesignFamily());
     font.setPixelSize(pixelHeight);
     // Whole-pixel glyph advances, as the layout was measured with: with fractional
     // advances a run of spaces (Label8 has 48) comes out many pixels wider.
@@ -31,7 +41,12 @@ QRect ScaleRect(const QRect& rect, FormScale scale) {
     return QRect(left, top, right - left, bottom - top);
 }
 
+int BoundedPixelsPerInch(int pixelsPerInch) {
+    return std::clamp(pixelsPerInch, kMinPixelsPerInch, kMaxPixelsPerInch);
+}
+
 FormScale LoadTimeScale(int pixelsPerInch) {
+    pixelsPerInch = BoundedPixelsPerInch(pixelsPerInch);
     const int reference = ReferenceTextHeight();
     if (pixelsPerInch == kDesignPixelsPerInch) return {reference, reference};
     const int fontHeight = ScaleValue(kDefaultFontHeight, {pixelsPerInch, kDesignPixelsPerInch});

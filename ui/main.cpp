@@ -2,4 +2,4 @@
 // is written.
 #include "program.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, StartupShowState()); }

@@ -5,7 +5,6 @@
 #include "decimal_separator.h"
 #include "display_opening.h"
 #include "extended.h"
-#include "show_state.h"
 
 #include <memory>
 #include <string_view>
@@ -22,7 +21,8 @@ QByteArray ProgramName(int argc, char** argv) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, const std::function<void(TApplication&)>& beforeShow) {
+int RunProgram(int argc, char** argv, ShowState showState,
+               const std::function<void(TApplication&)>& beforeShow) {
     ResetArithmeticEnvironment();
     ReadDecimalSeparator();
     std::unique_ptr<TApplication> application;
@@ -33,6 +33,6 @@ int RunProgram(int argc, char** argv, const std::function<void(TApplication&)>& 
     // Without its window there is nothing to run: the error box says why.
     if (!application->TryCreateForm()) return 1;
     if (beforeShow) beforeShow(*application);
-    application->ShowMainForm(StartupShowState());
+    application->ShowMainForm(showState);
     return application->Run();
 }

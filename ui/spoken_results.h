@@ -1,10 +1,11 @@
 #pragma once
-// What the buttons show, where a screen reader that follows the focus hears it:
+// What the buttons show, where a screen reader that follows the focus finds it:
 // a press changes texts elsewhere in the window (the verdict label, the hint
-// boxes), which such a reader does not announce, but it does announce a change
-// of the focused button's description. So Button1's description is the verdict
-// that Label22 shows, and Button2's, once the hint has been given, is the hint
-// marker with the three hint values, e.g.
+// boxes), which such a reader does not speak. So each press is announced
+// (announcer.h), and the pressed button keeps what it showed as its
+// description, which the reader speaks with the button and on request:
+// Button1's is the verdict that Label22 shows, Button2's, once the hint has
+// been given, the hint marker with the three hint values, e.g.
 // "Подсказка! М = 1 Гр, v = 2,355 М³, р = 0,42 Гр/м³"; before that it is empty.
 class QString;
 class TForm1;
@@ -17,7 +18,6 @@ void DescribeResults(TForm1& form);
 QString HintSummary(const TForm1& form);
 
 // After Button1's action the verdict is announced, after Button2's the hint
-// summary (announcer.h): a reader speaks them even where it ignores a change of
-// description.
+// summary, each time, changed or not.
 void AnnounceVerdict(TForm1& form);
 void AnnounceHint(TForm1& form);

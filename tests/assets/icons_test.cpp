@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <set>
 
@@ -62,13 +63,31 @@ TEST(Icons, WindowIconFileHoldsSixImagesLargeOnesAsPng) {
     }
 }
 
-TEST(Icons, WindowIconLoadsAllSizesWithAlpha) {
+// The icon offers a window manager the sizes up to 128 pixels, and answers a request
+// for any of the file's six sizes with that very image, undecoded until then.
+TEST(Icons, WindowIconOffersTheSmallSizesAndServesAllSixImages) {
     const QIcon icon = WindowIcon();
     std::set<int> sizes;
     for (const QSize& size : icon.availableSizes()) {
         sizes.insert(size.width());
     }
-    EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 128, 256, 512}));
+    EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 128}));
+    QImageReader reader(QStringLiteral(":/assets/window.ico"));
+    int images = 0;
+    for (QImage fromFile; reader.read(&fromFile);) {
+        ++images;
+        const QImage served = icon.pixmap(fromFile.size()).toImage();
+        EXPECT_EQ(served.format(), QImage::Format_ARGB32) << fromFile.width();
+        EXPECT_EQ(served, fromFile.convertToFormat(QImage::Format_ARGB32)) << fromFile.width();
+        if (!reader.jumpToNextImage()) break;
+    }
+    EXPECT_EQ(images, 6);
+    // A size between two images is the larger one scaled down.
+    EXPECT_EQ(icon.pixmap(64, 64).size(), QSize(64, 64));
+}
+
+TEST(Icons, WindowIconImagesHaveAlpha) {
+    const QIcon icon = WindowIcon();
     for (int size : {16, 512}) {
         const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(size, size));

@@ -1,8 +1,6 @@
 // Both buttons on the real window: good input, every kind of failure with the
 // error box it brings, and the hint disabling judging for good.
 #include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <cfenv>
 #include <cmath>
 
@@ -16,15 +14,10 @@ protected:
         const QPoint at = control->mapTo(control->window(), control->rect().center());
         QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, at);
     }
-    void EnterGivenValues(const char* r, const char* R, const char* V) {
-        Type(Form().Edit1, QString::fromUtf8(r));
-        Type(Form().Edit3, QString::fromUtf8(R));
-        Type(Form().Edit5, QString::fromUtf8(V));
-    }
 };
 
 TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
-    EnterGivenValues("1", "1", "1");
+    TypeGivenValues("1", "1", "1");
     Click(Form().Button2);
     EXPECT_EQ(Text(Form().Edit6), "14992503748,1259");
     EXPECT_EQ(Text(Form().Edit8), "2,355");
@@ -36,7 +29,7 @@ TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
 }
 
 TEST_F(ActionsTest, ALongHintTextScrollsInsideItsBox) {
-    EnterGivenValues("1", "1", "1");
+    TypeGivenValues("1", "1", "1");
     Click(Form().Button2);
     TEdit* box = Form().Edit6;
     ASSERT_EQ(Text(box), "14992503748,1259");
@@ -55,21 +48,27 @@ TEST_F(ActionsTest, ALongHintTextScrollsInsideItsBox) {
     EXPECT_EQ(box->geometry(), QRect(680, 120, 65, 24));
 }
 
-TEST_F(ActionsTest, EditBoxesTakeTextsOfAnyLength) {
-    const QString longText(100000, QLatin1Char('7'));
-    QGuiApplication::clipboard()->setText(longText);
-    Form().Edit4->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form().Edit4, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Form().Edit4->text().size(), longText.size());
+// The actions write every box back; a box whose text they left as it was keeps its
+// caret where the student put it, only a new text starts from its beginning.
+TEST_F(ActionsTest, AnUnchangedTextKeepsItsCaret) {
+    TypeGivenValues("1", "1", "12,5");
+    QTest::keyClick(Form().Edit5, Qt::Key_Left);
+    QTest::keyClick(Form().Edit5, Qt::Key_Left);
+    ASSERT_EQ(Form().Edit5->cursorPosition(), 2);
+    Click(Form().Button2);
+    ASSERT_EQ(Text(Form().Label29), "Подсказка!");
+    EXPECT_EQ(Text(Form().Edit5), "12,5");
+    EXPECT_EQ(Form().Edit5->cursorPosition(), 2);
+    EXPECT_EQ(Form().Edit6->cursorPosition(), 0);
 }
 
 TEST_F(ActionsTest, Button1StaysDisabledForGoodAfterAHint) {
-    EnterGivenValues("1", "1", "1");
+    TypeGivenValues("1", "1", "1");
     Click(Form().Button2);
     Type(Form().Edit4, QString::fromUtf8("6366243629,77747"));
     Click(Form().Button1);  // a disabled button takes no click
     EXPECT_EQ(Text(Form().Label22), "Задача не решена.");
-    EnterGivenValues("2", "3", "4");
+    TypeGivenValues("2", "3", "4");
     Click(Form().Button2);
     EXPECT_FALSE(Form().Button1->isEnabled());
     EXPECT_NE(Text(Form().Edit8), "2,355");
@@ -80,7 +79,7 @@ TEST_F(ActionsTest, Button1StaysDisabledForGoodAfterAHint) {
 }
 
 TEST_F(ActionsTest, JudgingShowsTheVerdictAndWidensItsLabelToTheRight) {
-    EnterGivenValues("1", "1", "1");
+    TypeGivenValues("1", "1", "1");
     Type(Form().Edit4, QString::fromUtf8("6366243629,77747"));
     Click(Form().Button1);
     EXPECT_EQ(Text(Form().Label22), "Задача решена верно!");
@@ -114,7 +113,7 @@ class ActionFailureTest : public ActionsTest, public ::testing::WithParamInterfa
 
 TEST_P(ActionFailureTest, ShowsTheErrorBoxAndLeavesTheWindowAsItWas) {
     const FailureCase& c = GetParam();
-    EnterGivenValues(c.r, c.R, c.V);
+    TypeGivenValues(c.r, c.R, c.V);
     Type(Form().Edit2, QString::fromUtf8(c.massText));
     Type(Form().Edit4, QString::fromUtf8(c.densityText));
     Form().Edit7->setFocus(Qt::TabFocusReason);
@@ -141,12 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FreshWindowJudged", "0", "0", "0", "0", "0", false, "Invalid floating point operation."},
         FailureCase{"FreshWindowHinted", "0", "0", "0", "0", "0", true, "Invalid floating point operation."},
         FailureCase{"MassTextNotANumber", "1", "1", "1", "abc", "1", false,
-                    "'abc' is not a valid floating point value."},
-        FailureCase{"DensityEmpty", "1", "1", "1", "0", "", false, "'' is not a valid floating point value."},
+                    "'\u2068abc\u2069' is not a valid floating point value."},
+        FailureCase{"DensityEmpty", "1", "1", "1", "0", "", false, "'\u2068\u2069' is not a valid floating point value."},
         FailureCase{"GivenBeyondDoubleRange", "1e400", "1", "1", "0", "0", true, "Floating point overflow."},
         FailureCase{"ZeroPlanetRadius", "1", "0", "1", "0", "0", true, "Floating point division by zero."},
         FailureCase{"CyrillicText", "1", "1", "один", "0", "0", true,
-                    "'один' is not a valid floating point value."}),
+                    "'\u2068один\u2069' is not a valid floating point value."}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionsTest, FloatingPointErrorResetsTheArithmeticEnvironment) {

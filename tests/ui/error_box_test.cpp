@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <stdexcept>
 
 #include "handler_dispatch.h"
@@ -14,16 +15,15 @@ namespace {
 
 class ErrorBoxTest : public FormTest {};
 
+// A typed text shows between the isolate marks U+2068 and U+2069.
 TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
     const char* const texts[] = {"<b>x</b>", "x &lt; y", "<img src=\"planet.png\">", "<i>М</i>"};
-    Type(Form().Edit1, QStringLiteral("1"));
-    Type(Form().Edit3, QStringLiteral("1"));
-    Type(Form().Edit5, QStringLiteral("1"));
+    TypeGivenValues("1", "1", "1");
     for (const char* text : texts) {
         Type(Form().Edit2, QString::fromUtf8(text));
         const ShownBox box = CaptureErrorBox([&] { Click(Form().Button1); });
         ASSERT_TRUE(box.shown) << text;
-        EXPECT_EQ(box.text.toStdString(), "'" + std::string(text) + "' is not a valid floating point value.");
+        EXPECT_EQ(box.text.toStdString(), "'\u2068" + std::string(text) + "\u2069' is not a valid floating point value.");
         EXPECT_EQ(box.format, Qt::PlainText);
         EXPECT_EQ(box.labelFormat, Qt::PlainText);
     }
@@ -67,6 +67,8 @@ TEST_F(ErrorBoxTest, ShowsAnyOtherErrorWithTheFullStopRule) {
         {[] { throw Exception("Готово!"); }, "Готово!"},
         {[] { throw EZeroDivide(); }, "Floating point division by zero."},
         {[] { throw std::runtime_error("out of memory"); }, "out of memory."},
+        // Not an exception class at all: the box still comes, and the loop goes on.
+        {[] { throw 42; }, "Unknown error."},
     };
     for (const Case& c : cases) {
         const ShownBox box = RaiseInsideAnEvent(c.raise);
@@ -85,6 +87,31 @@ TEST_F(ErrorBoxTest, CtrlCCopiesTheCaptionAndTheText) {
                                          });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), App().Title().toStdString() + "\nInvalid floating point operation.\n");
+}
+
+// A text at the edit box's length limit: the box shows its ends and is no larger
+// than the screen; Ctrl+C copies the whole message, without the marks of the display.
+TEST_F(ErrorBoxTest, ShowsTheEndsOfALongTextAndCopiesItWhole) {
+    QString text;
+    for (int i = 0; i < TEdit::kMaxTextLength - 1; ++i) text += QChar(u'0' + i % 10);
+    text += QLatin1Char('x');
+    Form().Edit1->setText(text);
+    QGuiApplication::clipboard()->clear();
+    QRect boxFrame;
+    const ShownBox box = CaptureErrorBox([&] { Click(Form().Button2); },
+                                         [&](QMessageBox& shown) {
+                                             ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+                                             boxFrame = shown.frameGeometry();
+                                             QTest::keyClick(&shown, Qt::Key_C, Qt::ControlModifier);
+                                         });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, QStringLiteral("'\u2068") + text.left(32) + QChar(0x2026) + text.right(32) +
+                            QStringLiteral("\u2069' is not a valid floating point value."));
+    const QSize screen = Form().screen()->availableGeometry().size();
+    EXPECT_TRUE(boxFrame.width() <= screen.width() && boxFrame.height() <= screen.height())
+        << boxFrame.width() << " x " << boxFrame.height();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              App().Title() + QStringLiteral("\n'") + text + QStringLiteral("' is not a valid floating point value.\n"));
 }
 
 // A control whose paint fails once, as a damaged picture would.
@@ -112,14 +139,18 @@ TEST_F(ErrorBoxTest, AnErrorWhilePaintingIsReportedAfterThePaint) {
     control->show();
     bool painting = false;
     bool boxInsideThePaint = true;
+    bool reported = false;
     const ShownBox box = CaptureErrorBox(
         [&] {
             painting = true;
             control->repaint();
             painting = false;
-            QTest::qWait(50);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return reported; })) << "the error was never reported";
         },
-        [&](QMessageBox&) { boxInsideThePaint = painting; });
+        [&](QMessageBox&) {
+            boxInsideThePaint = painting;
+            reported = true;
+        });
     ASSERT_TRUE(box.shown);
     EXPECT_FALSE(boxInsideThePaint);
     EXPECT_EQ(box.text.toStdString(), "JPEG error #1.");
@@ -127,9 +158,7 @@ TEST_F(ErrorBoxTest, AnErrorWhilePaintingIsReportedAfterThePaint) {
 
 TEST_F(ErrorBoxTest, TheLoopGoesOnAfterAnError) {
     EXPECT_TRUE(RaiseInsideAnEvent([] { throw EOverflow(); }).shown);
-    Type(Form().Edit1, QStringLiteral("1"));
-    Type(Form().Edit3, QStringLiteral("1"));
-    Type(Form().Edit5, QStringLiteral("1"));
+    TypeGivenValues("1", "1", "1");
     Click(Form().Button2);
     EXPECT_EQ(Text(Form().Edit8), "2,355");
 }

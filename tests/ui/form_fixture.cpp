@@ -41,6 +41,17 @@ ShownBox CaptureErrorBox(const std::function<void()>& action,
     return result;
 }
 
+QImage LogicalPixelsOf(QWidget& widget) {
+    const QImage device = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = device.devicePixelRatio();
+    if (ratio == 1.0) return device;
+    QImage logical(widget.size(), QImage::Format_RGB32);
+    for (int y = 0; y < logical.height(); ++y)
+        for (int x = 0; x < logical.width(); ++x)
+            logical.setPixel(x, y, device.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
+    return logical;
+}
+
 void FormTest::SetUp() {
     ResetArithmeticEnvironment();
     TForm1& form = App().CreateForm();
@@ -61,6 +72,12 @@ void FormTest::Type(TEdit* edit, const QString& text) {
         else QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
     ASSERT_EQ(edit->text(), text);
+}
+
+void FormTest::TypeGivenValues(const char* r, const char* R, const char* V) {
+    Type(Form().Edit1, QString::fromUtf8(r));
+    Type(Form().Edit3, QString::fromUtf8(R));
+    Type(Form().Edit5, QString::fromUtf8(V));
 }
 
 void FormTest::Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }

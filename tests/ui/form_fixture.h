@@ -3,6 +3,7 @@
 // drive it with real mouse and key events.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -35,6 +36,10 @@ struct ShownBox {
 ShownBox CaptureErrorBox(const std::function<void()>& action,
                          const std::function<void(QMessageBox&)>& whileShown = {});
 
+// What widget shows, grabbed at the screen's device-pixel ratio, as RGB32 with one
+// pixel per logical pixel: the top-left device pixel of each.
+QImage LogicalPixelsOf(QWidget& widget);
+
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -47,6 +52,8 @@ protected:
 
     // Replaces an edit box's text by typing into it after selecting all.
     static void Type(TEdit* edit, const QString& text);
+    // Types the given quantities, UTF-8: r into Edit1, R into Edit3, V into Edit5.
+    void TypeGivenValues(const char* r, const char* R, const char* V);
     // Clicks a control in its middle with the left mouse button.
     static void Click(QWidget* control);
     // Name of the control that has the keyboard focus, or "" for none.

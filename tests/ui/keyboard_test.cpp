@@ -9,12 +9,6 @@ namespace {
 
 class KeyboardTest : public FormTest {
 protected:
-    // Given values that both actions accept.
-    void EnterGivenValues() {
-        Type(Form().Edit1, QStringLiteral("1"));
-        Type(Form().Edit3, QStringLiteral("1"));
-        Type(Form().Edit5, QStringLiteral("1"));
-    }
     QStringList WalkFocus(Qt::Key key, int presses) {
         QStringList visited;
         for (int i = 0; i < presses; ++i) {
@@ -48,7 +42,7 @@ TEST_F(KeyboardTest, ShiftTabWalksBackAndWrapsAround) {
 }
 
 TEST_F(KeyboardTest, TabNeverStopsOnButton1AfterAHint) {
-    EnterGivenValues();
+    TypeGivenValues("1", "1", "1");  // both actions accept them
     Click(Form().Button2);
     ASSERT_FALSE(Form().Button1->isEnabled());
     Form().Edit1->setFocus(Qt::TabFocusReason);
@@ -83,22 +77,31 @@ TEST_F(KeyboardTest, KeyboardEntrySelectsTheWholeTextAndAClickDoesNot) {
     EXPECT_TRUE(Form().Edit6->selectedText().isEmpty());
 }
 
-TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        SCOPED_TRACE(key);
-        App().CreateForm();
-        App().ShowMainForm(ShowState::Normal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
-        EnterGivenValues();
-        Form().Button2->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(Form().Button2, key);
-        EXPECT_EQ(Text(Form().Edit8), "2,355");
-        EXPECT_EQ(Text(Form().Label29), "Подсказка!");
-    }
+class ButtonKeyTest : public KeyboardTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(ButtonKeyTest, PressesTheFocusedButton) {
+    TypeGivenValues("1", "1", "1");  // both actions accept them
+    Form().Button2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form().Button2, GetParam());
+    EXPECT_EQ(Text(Form().Edit8), "2,355");
+    EXPECT_EQ(Text(Form().Label29), "Подсказка!");
 }
 
+INSTANTIATE_TEST_SUITE_P(EnterAndSpace, ButtonKeyTest,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space),
+                         [](const ::testing::TestParamInfo<Qt::Key>& info) {
+                             switch (info.param) {
+                                 case Qt::Key_Return:
+                                     return std::string("Return");
+                                 case Qt::Key_Enter:
+                                     return std::string("Enter");
+                                 default:
+                                     return std::string("Space");
+                             }
+                         });
+
 TEST_F(KeyboardTest, EnterAndEscapeInAnEditBoxPressNoButton) {
-    EnterGivenValues();
+    TypeGivenValues("1", "1", "1");  // both actions accept them
     Type(Form().Edit4, QStringLiteral("1"));
     for (TEdit* edit : {Form().Edit1, Form().Edit4, Form().Edit9}) {
         edit->setFocus(Qt::TabFocusReason);
@@ -113,7 +116,7 @@ TEST_F(KeyboardTest, EnterAndEscapeInAnEditBoxPressNoButton) {
 }
 
 TEST_F(KeyboardTest, EscapeOnAButtonPressesNothing) {
-    EnterGivenValues();
+    TypeGivenValues("1", "1", "1");  // both actions accept them
     Form().Button2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form().Button2, Qt::Key_Escape);
     EXPECT_EQ(Text(Form().Edit8), "0");

@@ -1,7 +1,10 @@
 // The real program on a real X server (Xvfb) with a real window manager
 // (openbox), driven by xdotool: the window appears with its caption and outer
-// size, a click on Button1 brings the error box, Enter closes it, Alt+F4 closes
-// the window and the program ends with exit code 0.
+// size, a click on Button1 brings the error box, Ctrl+C copies it, Enter closes
+// it, Alt+F4 closes the window and the program ends with exit code 0; started
+// maximized the window fills the screen, started minimized it takes no activation;
+// a huge paste is refused and a long text is reported whole; on screens of 120
+// and 192 pixels per inch, the window as a student sees it there.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -10,10 +13,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,8 +32,14 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// Long enough for a loaded two-core machine; every wait polls and ends early.
-constexpr auto kPatience = 30s;
+// How long the test waits for anything the program or the window manager does:
+// long enough for a loaded two-core machine, and short enough that a test which
+// gives up still ends with its own message well inside CTest's time-out. Every
+// wait polls and ends as soon as its condition holds.
+constexpr auto kPatience = 15s;
+// The first wait for the effect of a key or a click before it is sent again;
+// each further try waits twice as long.
+constexpr auto kFirstTry = 1s;
 
 // The environment of this process with DISPLAY set and Qt's platform left to its
 // default, for the children.
@@ -69,6 +81,9 @@ public:
     ~Child() { Stop(); }
 
     bool Started() const { return pid_ > 0; }
+
+    // Whether the child was started and has not ended.
+    bool Running() { return pid_ > 0 && !WaitExit(0s).has_value(); }
 
     // The exit status once the child has ended within timeout.
     std::optional<int> WaitExit(Clock::duration timeout) {
@@ -141,6 +156,22 @@ bool PollUntil(Condition condition, Clock::duration timeout = kPatience) {
     return true;
 }
 
+// Runs send (one key or click) until effect holds, within the patience. Under
+// load the window manager now and then loses a key or a click pressed just after
+// it has framed or activated a window (seen about once in five runs on a bare
+// machine); a person presses again when nothing happens, and so does the test.
+// ready, checked before every try, says whether sending again is still right.
+template <class Send, class Effect, class Ready>
+bool SendUntil(Send send, Effect effect, Ready ready) {
+    const auto end = Clock::now() + kPatience;
+    for (Clock::duration wait = kFirstTry; Clock::now() < end; wait *= 2) {
+        if (!ready()) return effect();
+        send();
+        if (PollUntil(effect, std::min<Clock::duration>(wait, end - Clock::now()))) return true;
+    }
+    return effect();
+}
+
 bool OnPath(const char* program) {
     const char* path = std::getenv("PATH");
     std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
@@ -158,27 +189,103 @@ int Field(const std::string& text, const std::string& label) {
     return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
 }
 
+// A picture of a window's client area as the X server shows it.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::string rgb;  // three bytes a pixel, row by row
+
+    // The pixel at (x, y) as 0xRRGGBB.
+    unsigned Pixel(int x, int y) const {
+        const auto at = (static_cast<std::size_t>(y) * width + x) * 3;
+        const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(rgb[i]); };
+        return byte(at) << 16 | byte(at + 1) << 8 | byte(at + 2);
+    }
+};
+
+// Reads a binary PPM (P6, 8 bits a sample); an empty shot when it is not one.
+Shot ParsePpm(const std::string& ppm) {
+    Shot shot;
+    int maximum = 0;
+    int headerLength = 0;
+    if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &shot.width, &shot.height, &maximum, &headerLength) != 3 ||
+        maximum != 255)
+        return {};
+    const std::size_t size = static_cast<std::size_t>(shot.width) * shot.height * 3;
+    if (ppm.size() < static_cast<std::size_t>(headerLength) + 1 + size) return {};
+    shot.rgb = ppm.substr(static_cast<std::size_t>(headerLength) + 1, size);
+    return shot;
+}
+
+// A rectangle of the layout, in its pixels of 96 pixels per inch.
+struct Area {
+    const char* what;
+    int x, y, width, height;
+};
+
+// The pixels of `area` in `dense`, drawn at `ratio` device pixels to a layout
+// pixel, that differ from the pixel of `plain`, drawn at ratio 1, that they stand for.
+int DifferingPixels(const Shot& dense, const Shot& plain, int ratio, const Area& area) {
+    int differing = 0;
+    for (int y = area.y * ratio; y < (area.y + area.height) * ratio; ++y)
+        for (int x = area.x * ratio; x < (area.x + area.width) * ratio; ++x)
+            differing += dense.Pixel(x, y) != plain.Pixel(x / ratio, y / ratio) ? 1 : 0;
+    return differing;
+}
+
+// The number of colours along a line of `length` pixels from `start` by `step`.
+int ColoursAlong(const Shot& shot, int x, int y, int stepX, int stepY, int length) {
+    std::set<unsigned> colours;
+    for (int i = 0; i < length; ++i) colours.insert(shot.Pixel(x + i * stepX, y + i * stepY));
+    return static_cast<int>(colours.size());
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
+    // A fresh X server with openbox on it. Under load now and then one of them
+    // fails to come up (openbox: "Failed to open the display"); it is started
+    // again, within the patience, and the restarts are reported.
     void SetUp() override {
         if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-        StartServer();
-        ASSERT_FALSE(display_.empty()) << "Xvfb did not report its display";
+        int serverStarts = 0;
+        int windowManagerStarts = 0;
+        const bool ready = PollUntil([&] {
+            if (!server_.Running()) {
+                windowManager_ = Child();
+                display_.clear();
+                StartServer();
+                ++serverStarts;
+            }
+            if (display_.empty()) {
+                server_ = Child();  // it never said it was ready: stopped, and started again
+                return false;
+            }
+            if (!windowManager_.Running()) {
+                StartWindowManager();
+                ++windowManagerStarts;
+            }
+            return X({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
+        });
+        if (serverStarts > 1 || windowManagerStarts > 1)
+            std::printf("Xvfb started %d times, openbox %d times\n", serverStarts, windowManagerStarts);
+        ASSERT_TRUE(ready) << "no X server with openbox: Xvfb started " << serverStarts << " times ("
+                           << (display_.empty() ? "no display" : display_) << "), openbox " << windowManagerStarts
+                           << " times";
+    }
+
+    void StartWindowManager() {
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
         posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         windowManager_ = Child({"openbox", "--sm-disable"}, ChildEnvironment(display_), &quiet);
         posix_spawn_file_actions_destroy(&quiet);
-        ASSERT_TRUE(windowManager_.Started());
-        ASSERT_TRUE(PollUntil([&] { return X({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos; }))
-            << "openbox did not start";
     }
 
     // Xvfb picks a free display itself and writes its number when it is ready.
     void StartServer() {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24",
+        std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen_,
                                          "-nolisten", "tcp"};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -190,8 +297,8 @@ protected:
         std::string number;
         pollfd wait{ready[0], POLLIN, 0};
         char c;
-        while (poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0 && read(ready[0], &c, 1) == 1 &&
-               c != '\n')
+        while (poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0 &&
+               read(ready[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(ready[0]);
         if (!number.empty()) display_ = ":" + number;
@@ -202,13 +309,23 @@ protected:
     // The first visible window of the program whose title starts with prefix, or "".
     // Titles are compared as the UTF-8 _NET_WM_NAME that getwindowname reads: the
     // older WM_NAME that a name search matches holds only what the program's
-    // locale can encode, no Cyrillic at all in the C locale.
-    std::string FindWindow(const std::string& prefix) {
-        std::stringstream ids(X({"xdotool", "search", "--onlyvisible", "--class", "^planet-exercise$"}));
+    // locale can encode, no Cyrillic at all in the C locale. A window minimized
+    // before it was ever shown counts only when `hiddenToo`.
+    std::string FindWindow(const std::string& prefix, const std::string& program = "planet-exercise",
+                           bool hiddenToo = false) {
+        std::vector<std::string> search = {"xdotool", "search", "--class", "^" + program + "$"};
+        if (!hiddenToo) search.insert(search.begin() + 2, "--onlyvisible");
+        std::stringstream ids(X(search));
         for (std::string id; ids >> id;)
             if (X({"xdotool", "getwindowname", id}).rfind(prefix, 0) == 0) return id;
         return {};
     }
+
+    std::string ActiveWindow() { return X({"xdotool", "getactivewindow"}); }
+    bool IsActive(const std::string& window) { return ActiveWindow() == window + "\n"; }
+    // The window manager's _NET_WM_STATE of the window, e.g. "_NET_WM_STATE_HIDDEN".
+    std::string WindowState(const std::string& window) { return X({"xprop", "-id", window, "_NET_WM_STATE"}); }
+    void Key(const std::string& keys) { X({"xdotool", "key", "--clearmodifiers", keys}); }
 
     // The window's client area on the screen and the frame around it.
     Geometry OuterGeometry(const std::string& window) {
@@ -223,13 +340,31 @@ protected:
                 Field(info, "Width:") + left + right, Field(info, "Height:") + top + bottom};
     }
 
-    // Starts the program and waits for its window to take its outer size and
-    // place; returns the window's id.
+    // The client area of window as it is on the screen.
+    Shot Capture(const std::string& window) { return ParsePpm(X({"import", "-window", window, "-depth", "8", "ppm:-"})); }
+
+    // Announces a screen of pixelsPerInch through the X resources, as desktops do.
+    void AnnounceDensity(int pixelsPerInch) {
+        char path[] = "/tmp/planet-exercise-resources-XXXXXX";
+        const int file = mkstemp(path);
+        ASSERT_GE(file, 0);
+        const std::string resources = "Xft.dpi:\t" + std::to_string(pixelsPerInch) + "\n";
+        ASSERT_EQ(write(file, resources.data(), resources.size()), static_cast<ssize_t>(resources.size()));
+        close(file);
+        // Debian's xrdb has no preprocessor unless cpp is installed.
+        X({"xrdb", "-nocpp", "-merge", path});
+        unlink(path);
+        ASSERT_NE(X({"xrdb", "-query"}).find("Xft.dpi:\t" + std::to_string(pixelsPerInch)), std::string::npos);
+    }
+
+    // Starts the program as it ships and waits for its window to take its outer
+    // size and place, shown normally (the start-up show state of every process on
+    // this system); returns the window's id.
     std::string StartProgram(Child& program) {
         program = Child({PLANET_EXERCISE}, ChildEnvironment(display_));
         EXPECT_TRUE(program.Started());
         std::string window;
-        EXPECT_TRUE(PollUntil([&] { return !(window = FindWindow("Применение законов")).empty(); })) << "no window";
+        EXPECT_TRUE(PollUntil([&] { return !(window = FindWindow(kCaption)).empty(); })) << "no window";
         if (window.empty()) return window;
         Geometry outer;
         EXPECT_TRUE(PollUntil([&] {
@@ -238,68 +373,250 @@ protected:
         })) << "outer size " << outer.width << "x" << outer.height;
         EXPECT_EQ(outer.x, 264);
         EXPECT_EQ(outer.y, 270);
+        const std::string state = WindowState(window);
+        EXPECT_EQ(state.find("_NET_WM_STATE_MAXIMIZED"), std::string::npos) << state;
+        EXPECT_EQ(state.find("_NET_WM_STATE_HIDDEN"), std::string::npos) << state;
         return window;
     }
 
     // Closes the window with Alt+F4 and expects the program to end with exit code 0.
     // The window manager closes the active window: wait until it is that one.
     void CloseWithAltF4(Child& program, const std::string& window) {
-        ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == window + "\n"; }))
-            << "the window never became active";
-        // Under load, openbox now and then loses a key pressed just after it has
-        // framed a new window (seen about once in five runs on a bare machine);
-        // a person would press again, and so does the test, within its patience.
+        ASSERT_TRUE(PollUntil([&] { return IsActive(window); })) << "the window never became active";
         std::optional<int> status;
-        for (const auto end = Clock::now() + kPatience; !status && Clock::now() < end;) {
-            X({"xdotool", "key", "--clearmodifiers", "alt+F4"});
-            status = program.WaitExit(3s);
-        }
-        ASSERT_TRUE(status.has_value()) << "the program did not end";
+        const auto ended = [&] { return status.has_value() || (status = program.WaitExit(0s)).has_value(); };
+        ASSERT_TRUE(SendUntil([&] { Key("alt+F4"); }, ended, [] { return true; })) << "the program did not end";
         ASSERT_TRUE(WIFEXITED(*status));
         EXPECT_EQ(WEXITSTATUS(*status), 0);
     }
 
+    // Clicks the window at (x, y) of its client area, on a button, until the error
+    // box is up; copies the box with Ctrl+C and closes it with Enter, after which
+    // the window must be active again. Returns the copy and puts the box's outer
+    // geometry into *outer.
+    std::string CopyOfTheErrorBoxAfterClick(const std::string& window, const char* x, const char* y,
+                                            Geometry* outer = nullptr) {
+        std::string box;
+        const auto boxShown = [&] { return !(box = FindWindow("planet-exercise\n")).empty(); };
+        EXPECT_TRUE(SendUntil([&] { X({"xdotool", "mousemove", "--window", window, x, y, "click", "1"}); }, boxShown,
+                              [] { return true; }))
+            << "no error box";
+        if (box.empty()) return {};
+        EXPECT_TRUE(PollUntil([&] { return IsActive(box); })) << "the box is not active";
+        if (outer != nullptr) *outer = OuterGeometry(box);
+        std::string copied;
+        const auto copiedToClipboard = [&] { return (copied = X({CLIPBOARD_TEXT})).rfind("planet-exercise\n", 0) == 0; };
+        EXPECT_TRUE(SendUntil([&] { Key("ctrl+c"); }, copiedToClipboard, [&] { return IsActive(box); }))
+            << "Ctrl+C copied nothing";
+        const auto boxClosed = [&] { return FindWindow("planet-exercise\n").empty(); };
+        EXPECT_TRUE(SendUntil([&] { Key("Return"); }, boxClosed, [&] { return IsActive(box); }))
+            << "Enter did not close the box";
+        EXPECT_TRUE(PollUntil([&] { return IsActive(window); })) << "the window is not active again";
+        return copied;
+    }
+
+    // Offers `text` on the clipboard from xclip, which serves it until another
+    // program takes the clipboard; returns once the clipboard holds it.
+    Child OfferOnClipboard(const std::string& text) {
+        char path[] = "/tmp/planet-exercise-clip-XXXXXX";
+        const int file = mkstemp(path);
+        EXPECT_GE(file, 0);
+        if (file < 0) return {};
+        EXPECT_EQ(write(file, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        close(file);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        Child clip({"xclip", "-quiet", "-selection", "clipboard", "-i", path}, ToolEnvironment(display_), &quiet);
+        posix_spawn_file_actions_destroy(&quiet);
+        EXPECT_TRUE(PollUntil([&] { return X({"xclip", "-o", "-selection", "clipboard"}).size() == text.size(); }))
+            << "xclip did not take the clipboard";
+        unlink(path);
+        return clip;
+    }
+
+    static constexpr const char* kCaption =
+        "Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3.";
+
+    // Width x height x depth of the X server's screen.
+    std::string screen_ = "1280x1024x24";
     Child server_;
     Child windowManager_;
     std::string display_;
 };
 
 TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
-    const std::string caption = "Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3.";
     Child program;
     const std::string window = StartProgram(program);
     ASSERT_FALSE(window.empty());
-    EXPECT_EQ(X({"xdotool", "getwindowname", window}), caption + "\n");
+    EXPECT_EQ(X({"xdotool", "getwindowname", window}), std::string(kCaption) + "\n");
+    ASSERT_TRUE(PollUntil([&] { return IsActive(window); })) << "the window never became active";
 
-    // Button1 lies at (360, 336), 145 x 57, in the client area.
-    X({"xdotool", "mousemove", "--window", window, "432", "364", "click", "1"});
+    // Button1 lies at (360, 336), 145 x 57, in the client area. While the box is
+    // up the window takes no click, so a click sent again cannot bring a second box.
     std::string box;
-    ASSERT_TRUE(PollUntil([&] { return !(box = FindWindow("planet-exercise\n")).empty(); })) << "no error box";
-    ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == box + "\n"; })) << "the box is not active";
-    X({"xdotool", "key", "--clearmodifiers", "ctrl+c"});
+    const auto boxShown = [&] { return !(box = FindWindow("planet-exercise\n")).empty(); };
+    ASSERT_TRUE(SendUntil([&] { X({"xdotool", "mousemove", "--window", window, "432", "364", "click", "1"}); },
+                          boxShown, [] { return true; }))
+        << "no error box";
+    ASSERT_TRUE(PollUntil([&] { return IsActive(box); })) << "the box is not active";
+
     std::string copied;
-    EXPECT_TRUE(PollUntil([&] {
-        copied = X({CLIPBOARD_TEXT});
-        return !copied.empty();
-    }));
+    const auto copiedToClipboard = [&] { return !(copied = X({CLIPBOARD_TEXT})).empty(); };
+    EXPECT_TRUE(SendUntil([&] { Key("ctrl+c"); }, copiedToClipboard, [&] { return IsActive(box); }))
+        << "Ctrl+C copied nothing";
     EXPECT_EQ(copied, "planet-exercise\nInvalid floating point operation.\n");
 
-    X({"xdotool", "key", "--clearmodifiers", "Return"});
-    EXPECT_TRUE(PollUntil([&] { return FindWindow("planet-exercise\n").empty(); })) << "Enter did not close the box";
-    ASSERT_TRUE(PollUntil([&] { return X({"xdotool", "getactivewindow"}) == window + "\n"; }))
-        << "the window is not active again";
+    // Return is sent again only to the box: once it is gone, a Return would press
+    // the window's focused button.
+    const auto boxClosed = [&] { return FindWindow("planet-exercise\n").empty(); };
+    EXPECT_TRUE(SendUntil([&] { Key("Return"); }, boxClosed, [&] { return IsActive(box); }))
+        << "Enter did not close the box";
+    ASSERT_TRUE(PollUntil([&] { return IsActive(window); })) << "the window is not active again";
+
+    CloseWithAltF4(program, window);
+}
+
+// Ten megabytes pasted into Edit1 are refused whole: the box after Button2 quotes
+// the text that was there. A text at the edit box's limit is taken, and the box
+// shows it on the screen while its Ctrl+C copy holds the whole text. (How fast
+// the window answers is measured by bench/paste/run.sh.)
+TEST_F(ProgramTest, RefusesAHugePasteAndCopiesALongTextWhole) {
+    if (!OnPath("xclip")) GTEST_SKIP() << "xclip is not installed";
+    Child program;
+    const std::string window = StartProgram(program);
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(PollUntil([&] { return IsActive(window); })) << "the window never became active";
+    // Edit1 has the focus with its text selected: "x" replaces it.
+    Key("x");
+
+    Child huge = OfferOnClipboard(std::string(9'999'999, '7') + "x");
+    Key("ctrl+a");
+    Key("ctrl+v");
+    // Button2 lies at (640, 248), 145 x 57, in the client area.
+    EXPECT_EQ(CopyOfTheErrorBoxAfterClick(window, "712", "276"), "planet-exercise\n'x' is not a valid floating point value.\n");
+
+    const std::string atTheLimit = std::string(32'766, '7') + "x";
+    Child limit = OfferOnClipboard(atTheLimit);
+    // Edit1 lies at (224, 94), 65 x 24, in the client area.
+    X({"xdotool", "mousemove", "--window", window, "256", "106", "click", "1"});
+    Key("ctrl+a");
+    Key("ctrl+v");
+    Geometry box;
+    EXPECT_EQ(CopyOfTheErrorBoxAfterClick(window, "712", "276", &box),
+              "planet-exercise\n'" + atTheLimit + "' is not a valid floating point value.\n");
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1280 && box.y + box.height <= 1024)
+        << "box at " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
 
     CloseWithAltF4(program, window);
 }
 
 // The desktop announces 120 pixels per inch through the X resources: the window
-// grows its content itself, and Qt must not scale its outer size on top.
+// grows its content itself, and Qt must not scale its outer size on top; scroll
+// bars along the right and bottom edges take up the difference.
 TEST_F(ProgramTest, KeepsItsOuterSizeOnADenserScreen) {
-    X({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", "Xft.dpi:\t120\n"});
+    AnnounceDensity(120);
     Child program;
     const std::string window = StartProgram(program);
     ASSERT_FALSE(window.empty());
+    const Shot shot = Capture(window);
+    ASSERT_GT(shot.width, 100);
+    ASSERT_GT(shot.height, 100);
+    // A bar's groove is a few colours along its length, where the grown picture
+    // would show hundreds.
+    EXPECT_LT(ColoursAlong(shot, shot.width - 8, 40, 0, 1, shot.height - 80), 16) << "no vertical scroll bar";
+    EXPECT_LT(ColoursAlong(shot, 40, shot.height - 8, 1, 0, shot.width - 80), 16) << "no horizontal scroll bar";
     CloseWithAltF4(program, window);
+}
+
+// A 2560 x 1600 screen, as laptops with twice the usual density have.
+class LargeScreenProgramTest : public ProgramTest {
+protected:
+    LargeScreenProgramTest() { screen_ = "2560x1600x24"; }
+};
+
+// At 192 pixels per inch the whole window is drawn at twice the size, sharp and
+// without scroll bars: its client area holds the whole 797 x 600 layout at two
+// device pixels to a layout pixel, and the picture's dividing lines and formula,
+// and its edges at the right and bottom, stand at twice their places at 96.
+TEST_F(LargeScreenProgramTest, ShowsTheWholeExerciseAtTwiceTheSizeOnADoubleDensityScreen) {
+    Shot plain;
+    {
+        Child program;
+        const std::string window = StartProgram(program);
+        ASSERT_FALSE(window.empty());
+        plain = Capture(window);
+        CloseWithAltF4(program, window);
+    }
+    ASSERT_GE(plain.width, 797);
+    ASSERT_GE(plain.height, 600);
+
+    AnnounceDensity(192);
+    Child program({PLANET_EXERCISE}, ChildEnvironment(display_));
+    std::string window;
+    ASSERT_TRUE(PollUntil([&] { return !(window = FindWindow(kCaption)).empty(); })) << "no window";
+    // The outer size is 807 x 628 of the window's own pixels, two device pixels
+    // each, up to the rounding of the window manager's frame to them.
+    Geometry outer;
+    EXPECT_TRUE(PollUntil([&] {
+        outer = OuterGeometry(window);
+        return std::abs(outer.width - 2 * 807) <= 2 && std::abs(outer.height - 2 * 628) <= 2;
+    })) << "outer size " << outer.width << "x" << outer.height;
+    const Shot dense = Capture(window);
+    EXPECT_GE(dense.width, 2 * 797);
+    EXPECT_GE(dense.height, 2 * 600);
+    ASSERT_GE(dense.width, 2 * plain.width - 4);
+    ASSERT_GE(dense.height, 2 * plain.height - 4);
+    const Area areas[] = {
+        {"vertical dividing line", 345, 50, 14, 340},
+        {"dividing line under the given quantities", 22, 256, 320, 12},
+        {"dividing line above the solution", 22, 396, 600, 12},
+        {"formula", 427, 440, 86, 38},
+        {"right edge of the picture, where a vertical scroll bar would lie", 786, 310, 10, 130},
+        {"bottom edge of the picture, where a horizontal scroll bar would lie", 300, 585, 400, 15},
+    };
+    for (const Area& area : areas) EXPECT_EQ(DifferingPixels(dense, plain, 2, area), 0) << area.what;
+    CloseWithAltF4(program, window);
+}
+
+// Started maximized, the window fills the screen (1280 x 1024) with its frame.
+TEST_F(ProgramTest, StartedMaximizedFillsTheScreen) {
+    Child program({PROGRAM_IN_SHOW_STATE, "maximized"}, ChildEnvironment(display_));
+    ASSERT_TRUE(program.Started());
+    std::string window;
+    ASSERT_TRUE(PollUntil([&] { return !(window = FindWindow(kCaption, "program_in_show_state")).empty(); }))
+        << "no window";
+    Geometry outer;
+    EXPECT_TRUE(PollUntil([&] {
+        outer = OuterGeometry(window);
+        return outer.x == 0 && outer.y == 0 && outer.width == 1280 && outer.height == 1024;
+    })) << "outer geometry " << outer.x << "," << outer.y << " " << outer.width << "x" << outer.height;
+    const std::string state = WindowState(window);
+    EXPECT_NE(state.find("_NET_WM_STATE_MAXIMIZED_VERT"), std::string::npos) << state;
+    EXPECT_NE(state.find("_NET_WM_STATE_MAXIMIZED_HORZ"), std::string::npos) << state;
+    CloseWithAltF4(program, window);
+}
+
+// Started minimized without activation, the window goes straight to its icon and
+// the window the user was working in stays active.
+TEST_F(ProgramTest, StartedMinimizedTakesNoActivation) {
+    Child working;
+    const std::string active = StartProgram(working);
+    ASSERT_FALSE(active.empty());
+    ASSERT_TRUE(PollUntil([&] { return IsActive(active); })) << "the first window never became active";
+
+    Child program({PROGRAM_IN_SHOW_STATE, "minimized-no-activate"}, ChildEnvironment(display_));
+    ASSERT_TRUE(program.Started());
+    std::string window;
+    std::string state;
+    ASSERT_TRUE(PollUntil([&] {
+        window = FindWindow(kCaption, "program_in_show_state", true);
+        return !window.empty() && (state = WindowState(window)).find("_NET_WM_STATE_HIDDEN") != std::string::npos;
+    })) << "the window did not appear minimized: " << state;
+    EXPECT_NE(X({"xprop", "-id", window, "WM_STATE"}).find("Iconic"), std::string::npos);
+    EXPECT_TRUE(IsActive(active)) << "active: " << ActiveWindow();
+    EXPECT_TRUE(FindWindow(kCaption, "program_in_show_state").empty()) << "the minimized window is on the screen";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The fresh window: its caption, frame, controls, texts, fonts, stacking and the
 // look of labels and edit boxes.
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPushButton>
@@ -109,9 +110,11 @@ TEST_F(WindowLayoutTest, ControlsCarryTheirFontsAndColours) {
         {f.Edit1, 13, false, false, QPalette::Text, green},
         {f.Edit9, 13, false, false, QPalette::Text, green},
     };
+    // The face drawn is the one this system gives for Arial.
+    const QString arialsFace = QFontInfo(QFont(QStringLiteral("Arial"))).family();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
-        EXPECT_EQ(c.control->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(QFontInfo(c.control->font()).family(), arialsFace);
         EXPECT_EQ(c.control->font().pixelSize(), c.pixelSize);
         EXPECT_EQ(c.control->font().bold(), c.bold);
         EXPECT_EQ(c.control->font().italic(), c.italic);

@@ -26,8 +26,8 @@ namespace {
 class WindowPicture : public FormTest {
 protected:
     // The window's client area as it is on the screen: the controls' widget and the
-    // strip of the viewport beyond it.
-    QImage Shot() { return Form().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // strip of the viewport beyond it, one pixel per logical pixel at any device-pixel ratio.
+    QImage Shot() { return LogicalPixelsOf(*Form().viewport()); }
 };
 
 // The light-blue run across `length` pixels starting at `start`, stepping by `step`:
@@ -182,7 +182,8 @@ TEST_F(WindowPicture, WindowAndApplicationCarryTheirIcons) {
     std::set<int> windowSizes;
     for (const QSize& size : Form().windowIcon().availableSizes()) windowSizes.insert(size.width());
     EXPECT_TRUE(windowSizes.contains(16));
-    EXPECT_TRUE(windowSizes.contains(512));
+    EXPECT_FALSE(windowSizes.contains(512));
+    EXPECT_EQ(Form().windowIcon().pixmap(512, 512).size(), QSize(512, 512));
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(kDesktopFileName));
 }

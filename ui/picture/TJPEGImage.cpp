@@ -1,9 +1,13 @@
 #include "TJPEGImage.h"
 
 #include <QPainter>
+#include <bit>
 
 #include "errors.h"
 #include "pixel_stretch.h"
+
+// The decoder writes blue, green, red, 0xFF: QImage::Format_RGB32 in a little-endian word.
+static_assert(std::endian::native == std::endian::little, "the picture's pixel layout needs a little-endian machine");
 
 namespace {
 
@@ -19,23 +23,26 @@ void TJPEGImage::LoadFromMemory(const QByteArray& data) {
     data_ = data;
     header_ = header;
     bitmap_ = QImage();
-    stretched_ = QImage();
     broken_ = false;
 }
 
-const QImage& TJPEGImage::Bitmap() {
-    if (!bitmap_.isNull() || broken_ || data_.isEmpty()) {
+const QImage& TJPEGImage::Bitmap(QSize size) {
+    const QSize own(header_.width, header_.height);
+    if (size.isEmpty()) {
+        size = own;
+    }
+    if (broken_ || data_.isEmpty() || bitmap_.size() == size) {
         return bitmap_;
     }
-    QImage image(header_.width, header_.height, QImage::Format_RGB888);
+    bitmap_ = QImage();
+    QImage image(size, kFormat);
     if (image.isNull()) {
         broken_ = true;
         throw Exception("Out of memory");
     }
-    image.fill(Qt::black);
+    WholePixelStretch stretch(own, image);
     try {
-        DecodeJpegRgb(Bytes(data_), image.bits(), static_cast<std::size_t>(image.bytesPerLine()),
-                      image.width(), image.height());
+        DecodeJpegBgrx(Bytes(data_), [&stretch](int y, const std::uint8_t* pixels) { stretch.TakeRow(y, pixels); });
     } catch (...) {
         broken_ = true;
         throw;
@@ -45,16 +52,11 @@ const QImage& TJPEGImage::Bitmap() {
 }
 
 void TJPEGImage::Draw(QPainter& painter, const QRect& target) {
-    const QImage& bitmap = Bitmap();
-    if (bitmap.isNull() || target.isEmpty()) {
+    if (target.isEmpty()) {
         return;
     }
-    // Only a picture that is widened or stretched in height needs a stretched copy.
-    if (DrawColumnRuns(painter, bitmap, target)) {
-        return;
+    const QImage& bitmap = Bitmap(target.size());
+    if (!bitmap.isNull()) {
+        painter.drawImage(target.topLeft(), bitmap);
     }
-    if (stretched_.size() != target.size()) {
-        stretched_ = StretchByWholePixels(bitmap, target.size());
-    }
-    painter.drawImage(target.topLeft(), stretched_);
 }

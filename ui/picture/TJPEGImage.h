@@ -1,6 +1,7 @@
 #pragma once
 // A JPEG picture: its data is taken in with only the header read; the whole picture is
-// decoded at its first draw and kept as a 24-bit image for every later draw.
+// decoded at its first draw, stretched to the size it is drawn at as it is decoded, and
+// kept at that size for every later draw.
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
@@ -21,10 +22,18 @@ public:
     bool Grayscale() const { return header_.grayscale; }
     bool ProgressiveEncoding() const { return header_.progressive; }
 
-    // The decoded picture (RGB888), decoding it at the first call. Throws
-    // Exception("JPEG error #<n>") when the body is damaged; after such a failure the
-    // picture is broken: later calls return a null image without decoding again.
-    const QImage& Bitmap();
+    // The 32-bit format the picture is held in: words of blue, green, red and 0xFF,
+    // the bytes of the window's backing store (RGB32, or ARGB32_Premultiplied over the
+    // same bytes, which Qt's X11 backing store uses), so that drawing the picture copies
+    // its rows and converts nothing.
+    static constexpr QImage::Format kFormat = QImage::Format_RGB32;
+
+    // The picture stretched by whole pixels to `size` (its own size when empty), in
+    // kFormat. It is decoded at the first call and held; only a call for another size
+    // decodes again. Throws Exception("JPEG error #<n>") when the body is damaged; after
+    // such a failure the picture is broken: later calls return a null image without
+    // decoding again.
+    const QImage& Bitmap(QSize size = {});
 
     // Draws the whole picture into `target`, opaque, stretched by whole pixels (no
     // smoothing). Decodes at the first draw and throws as Bitmap() does; an empty or
@@ -35,6 +44,5 @@ private:
     QByteArray data_;
     JpegHeader header_;
     QImage bitmap_;
-    QImage stretched_;
     bool broken_ = false;
 };
