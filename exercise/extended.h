@@ -7,7 +7,6 @@
 // format. Traps stay masked; the checked steps read the status flags after each
 // operation and turn division by zero, invalid operation and overflow into
 // EZeroDivide, EInvalidOp and EOverflow. Underflow and inexact stay silent.
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -67,8 +66,8 @@ void ClearStatusFlags();
 // flags are as they were, flags raised inside the scope gone. Only what differs
 // is written: loading a whole environment costs as much as a short parse.
 // The software type always rounds to nearest with all its precision and never
-// traps; for it the scope keeps its own status flags, and puts the processor's
-// default environment around what is computed in double meanwhile.
+// traps; for it the scope keeps its own status flags, and for what is computed
+// in double meanwhile the processor's rounding to nearest and its status flags.
 class DefaultEnvironmentScope {
 public:
     DefaultEnvironmentScope();
@@ -78,8 +77,9 @@ public:
 
 private:
 #if PLANET_SOFT_EXTENDED
-    std::fenv_t hardware_;  // the processor's floating-point environment
-    unsigned flags_;        // the software type's status flags
+    int rounding_;        // the processor's rounding mode
+    int hardware_flags_;  // the processor's status flags
+    unsigned flags_;      // the software type's status flags
 #else
     std::uint16_t control_;  // x87 control word
     std::uint16_t status_;   // x87 status word

@@ -41,14 +41,19 @@ void ClearStatusFlags() {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-DefaultEnvironmentScope::DefaultEnvironmentScope() : hardware_(), flags_(mpfr_flags_save()) {
-    std::fegetenv(&hardware_);
-    std::fesetenv(FE_DFL_ENV);
+// The double steps inside (the formatter's first guess of the decimal exponent)
+// read only the rounding mode and raise only status flags; each is read or set
+// alone, a whole environment costs as much as a short parse.
+DefaultEnvironmentScope::DefaultEnvironmentScope()
+    : rounding_(std::fegetround()), hardware_flags_(std::fetestexcept(FE_ALL_EXCEPT)), flags_(mpfr_flags_save()) {
+    if (rounding_ != FE_TONEAREST) std::fesetround(FE_TONEAREST);
 }
 
 DefaultEnvironmentScope::~DefaultEnvironmentScope() {
     mpfr_flags_restore(static_cast<mpfr_flags_t>(flags_), MPFR_FLAGS_ALL);
-    std::fesetenv(&hardware_);
+    if (const int raised = std::fetestexcept(FE_ALL_EXCEPT) & ~hardware_flags_; raised != 0)
+        std::feclearexcept(raised);
+    if (rounding_ != FE_TONEAREST) std::fesetround(rounding_);
 }
 
 void ResetArithmeticEnvironment() {

@@ -58,22 +58,29 @@ struct Number {
     Number& operator=(const Number&) = delete;
 };
 
-// For its lifetime, MPFR's exponent range is [emin, emax]; then the caller's again.
-class ExponentRange {
-public:
-    ExponentRange(mpfr_exp_t emin, mpfr_exp_t emax) : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
-        mpfr_set_emin(emin);
-        mpfr_set_emax(emax);
-    }
-    ~ExponentRange() {
-        mpfr_set_emin(emin_);
-        mpfr_set_emax(emax_);
-    }
-    ExponentRange(const ExponentRange&) = delete;
-    ExponentRange& operator=(const ExponentRange&) = delete;
+// MPFR's exponent range is the extended format's between operations: set at the
+// first operation of a thread (no other code of the program uses MPFR), checked
+// by its upper end each time, since reading and setting it goes through MPFR's
+// thread-local state at every call.
+void UseExtendedRange() {
+    if (mpfr_get_emax() == kExtendedEmax) return;
+    mpfr_set_emin(kExtendedEmin);
+    mpfr_set_emax(kExtendedEmax);
+}
 
-private:
-    mpfr_exp_t emin_, emax_;
+// For its lifetime, the double format's exponent range; then the extended one.
+class DoubleRange {
+public:
+    DoubleRange() {
+        mpfr_set_emin(kDoubleEmin);
+        mpfr_set_emax(kDoubleEmax);
+    }
+    ~DoubleRange() {
+        mpfr_set_emin(kExtendedEmin);
+        mpfr_set_emax(kExtendedEmax);
+    }
+    DoubleRange(const DoubleRange&) = delete;
+    DoubleRange& operator=(const DoubleRange&) = delete;
 };
 
 // The extended value of an MPFR number rounded to the format (subnormals included).
@@ -99,7 +106,7 @@ void FitRange(mpfr_ptr r, int ternary) {
 // Runs op(result) in the extended format's range and rounds for its subnormals.
 template <typename Op>
 SoftExtended Rounded(Op op) {
-    const ExponentRange range(kExtendedEmin, kExtendedEmax);
+    UseExtendedRange();
     Number r(kExtendedPrecision);
     FitRange(r.x, op(r.x));
     return Pack(r.x);
@@ -165,7 +172,8 @@ SoftExtended::operator double() const {
         return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52) | (std::uint64_t{1} << 51) |
                                      ((significand_ << 1) >> 12));
     }
-    const ExponentRange range(kDoubleEmin, kDoubleEmax);
+    UseExtendedRange();
+    const DoubleRange range;
     const Number v(*this);
     Number r(kDoublePrecision);
     FitRange(r.x, mpfr_set(r.x, v.x, MPFR_RNDN));

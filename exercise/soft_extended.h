@@ -11,6 +11,8 @@
 // of a finite non-zero value by zero its division-by-zero flag, a result beyond
 // the range its overflow flag. A quiet NaN operand goes through without a flag,
 // as on the x87 unit; a signaling one raises the NaN flag.
+// MPFR's exponent range (thread-local, as its flags) is set to the format's by
+// the type and left so; no other code of the program uses MPFR.
 #include <bit>
 #include <compare>
 #include <concepts>
