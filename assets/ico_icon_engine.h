@@ -1,6 +1,6 @@
 #pragma once
-// An icon over the images of an ICO file, each decoded the first time a size asks
-// for it, and never before.
+// An icon over the images of an ICO file, each decoded (by ico_file.h, without
+// Qt's image plugins) the first time a size asks for it, and never before.
 #include <QByteArray>
 #include <QIconEngine>
 #include <QList>
