@@ -7,6 +7,8 @@ constexpr qsizetype kPngSignatureBytes = 8;
 // The file's header: reserved, type 1 (icon), image count; then 16 bytes per image.
 constexpr qsizetype kHeaderBytes = 6;
 constexpr qsizetype kEntryBytes = 16;
+// A bitmap image's sides: ICO bitmaps go up to 256, a little room beyond that.
+constexpr int kLargestBitmapSide = 1024;
 
 unsigned Byte(const QByteArray& d, qsizetype i) { return i >= 0 && i < d.size() ? static_cast<unsigned char>(d[i]) : 0U; }
 unsigned LittleWord(const QByteArray& d, qsizetype i) { return Byte(d, i) | Byte(d, i + 1) << 8; }
@@ -40,7 +42,7 @@ QImage ReadBitmap(const QByteArray& bmp) {
     const int height = static_cast<int>(LittleLong(bmp, 8)) / 2;
     const int bits = static_cast<int>(LittleWord(bmp, 14));
     const bool paletted = bits == 1 || bits == 4 || bits == 8;
-    if (width <= 0 || height <= 0 || width > 1024 || height > 1024 || LittleLong(bmp, 16) != 0 ||
+    if (width <= 0 || height <= 0 || width > kLargestBitmapSide || height > kLargestBitmapSide || LittleLong(bmp, 16) != 0 ||
         !(paletted || bits == 24 || bits == 32))
         return {};
     const qsizetype colours = paletted ? (LittleLong(bmp, 32) != 0 ? LittleLong(bmp, 32) : qsizetype{1} << bits) : 0;

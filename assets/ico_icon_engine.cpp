@@ -9,12 +9,6 @@ IcoIconEngine::IcoIconEngine(const QByteArray& data, int largestOffered) : data_
     for (int i = 0; i < sizes.size(); ++i) images_.append({i, sizes[i], {}});
 }
 
-QList<QSize> IcoIconEngine::ImageSizes() const {
-    QList<QSize> sizes;
-    for (const Image& image : images_) sizes.append(image.size);
-    return sizes;
-}
-
 QList<QSize> IcoIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
     QList<QSize> sizes;
     for (const Image& image : images_)

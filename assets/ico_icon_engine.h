@@ -25,9 +25,6 @@ public:
     QString key() const override;
     bool isNull() override;
 
-    // Sizes of all the file's images, in file order.
-    QList<QSize> ImageSizes() const;
-
 private:
     struct Image {
         int index = 0;  // in the file
