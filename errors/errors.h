@@ -1,19 +1,34 @@
 #pragma once
 // The program's error classes. Every failure of an action is one of these; the
 // window's click dispatch catches it and shows its message in the error box.
+#include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+
+// Where a message quotes a text that came from outside the program (what the
+// student typed): its offset and size in bytes.
+struct QuotedSpan {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+    bool operator==(const QuotedSpan&) const = default;
+};
 
 // Base of every error the program raises; Message() is UTF-8.
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
+    // The message prefix + quoted + suffix, which quotes `quoted`.
+    Exception(std::string_view prefix, std::string_view quoted, std::string_view suffix);
     const std::string& Message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
+    // The quoted text's place in Message(), if the message quotes one.
+    std::optional<QuotedSpan> Quoted() const noexcept { return quoted_; }
 
 private:
     std::string message_;
+    std::optional<QuotedSpan> quoted_;
 };
 
 // A text that is not a number: "'<text>' is not a valid floating point value".

@@ -18,17 +18,35 @@ constexpr double kLog10Of2 = 0.30102999566398119521;
 constexpr Extended kSureAboveTen18 = kTen18 + 1;
 
 // A number brought to 0.d1d2d3... * 10^exponent with at most 15 digits and no
-// trailing zeros; empty digits for zero.
+// trailing zeros; empty digits for zero. Infinities and NaN are only marked.
 struct DecimalForm {
+    enum class Kind { Finite, Infinity, NaN };
+    Kind kind = Kind::Finite;
     char digits[kScaled + 1] = {};
     int count = 0;
     int exponent = 0;
     bool negative = false;
 };
 
-// Returns the decimal form of a finite x, rounded to 15 digits by its 16th digit.
+// Marks the value as read and written by an instruction at this point, so that
+// no operation on it moves across the environment scope around the conversion.
+template <typename T>
+inline void Pin(T& value) {
+    asm volatile("" : "+m"(value));
+}
+
+// Returns the decimal form of x, rounded to 15 digits by its 16th digit.
 DecimalForm ToDecimal(Extended x) {
     DecimalForm form;
+    if (std::isnan(x)) {
+        form.kind = DecimalForm::Kind::NaN;
+        return form;
+    }
+    if (std::isinf(x)) {
+        form.kind = DecimalForm::Kind::Infinity;
+        form.negative = x < 0;
+        return form;
+    }
     // Zero of either sign.
     if (x == 0) return form;
     form.negative = std::signbit(x);
@@ -77,10 +95,17 @@ DecimalForm ToDecimal(Extended x) {
 }  // namespace
 
 std::string FormatNumber(Extended x, char separator) {
-    if (std::isnan(x)) return "NAN";
-    if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+    DecimalForm form;
+    {
+        // The default environment; the caller's comes back, flags included.
+        DefaultEnvironmentScope environment;
+        Pin(x);
+        form = ToDecimal(x);
+        Pin(form);
+    }
+    if (form.kind == DecimalForm::Kind::NaN) return "NAN";
+    if (form.kind == DecimalForm::Kind::Infinity) return form.negative ? "-INF" : "INF";
 
-    const DecimalForm form = ToDecimal(x);
     const std::string_view digits(form.digits, static_cast<std::size_t>(form.count));
     const int e = form.exponent;
     std::string text;

@@ -65,4 +65,7 @@
 //   0.00009999              -> "9.999E-5"
 //   5.98836581709145e24     -> "5.98836581709145E24"
 //   1e15                    -> "1E15"
+//
+// Runs in the start-up floating-point environment, whatever the caller's, and
+// leaves the caller's environment and flags as they were.
 std::string FormatNumber(Extended x, char separator);

@@ -16,7 +16,7 @@ constexpr std::int64_t kScaleLimit = 5120;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void RejectText(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError("'", text, "' is not a valid floating point value");
 }
 
 // Keeps the arithmetic of the parse inside the environment it runs in: the

@@ -2,8 +2,28 @@
 
 #include "errors.h"
 #include "jpeg_error_exit.h"
+// jerror.h defines the JERR_ codes as an enum when included on its own.
+#include <jerror.h>
 
 namespace {
+
+// The largest picture taken: 16,384 pixels a side and 64 million pixels in all,
+// 256 MB when held at 4 bytes a pixel.
+constexpr JDIMENSION kLargestSide = 16384;
+constexpr std::uint64_t kLargestPixelCount = 64'000'000;
+// libjpeg's own memory for the largest picture: a progressive one keeps every DCT
+// coefficient of its three components, 2 bytes each, one per pixel at full
+// sampling (3 x 2 x 64 million bytes), and a few rows of work buffers on top.
+constexpr long kLibraryMemoryLimit = 3L * 2 * static_cast<long>(kLargestPixelCount) + (16L << 20);
+
+// Stops a picture beyond the largest taken with libjpeg's own error for a picture
+// too big, before anything is reserved for it.
+void RefuseTooBig(j_decompress_ptr cinfo) {
+    const std::uint64_t pixels = std::uint64_t{cinfo->image_width} * cinfo->image_height;
+    if (cinfo->image_width > kLargestSide || cinfo->image_height > kLargestSide || pixels > kLargestPixelCount) {
+        ERREXIT1(cinfo, JERR_IMAGE_TOO_BIG, kLargestSide);
+    }
+}
 
 using DecompressStep = void (*)(j_decompress_ptr cinfo, void* context);
 
@@ -44,8 +64,10 @@ int RunDecompressor(const std::uint8_t* data, std::size_t size, DecompressStep s
         return errorExit.manager.msg_code;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kLibraryMemoryLimit;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
+    RefuseTooBig(&cinfo);
     step(&cinfo, context);
     jpeg_destroy_decompress(&cinfo);
     return 0;

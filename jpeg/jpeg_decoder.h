@@ -2,7 +2,9 @@
 // The two libjpeg calls of the background picture: reading its header, and decoding
 // it whole, row by row, into 32-bit pixels. Both throw Exception("JPEG error
 // #<msg_code>") on a libjpeg error; libjpeg's warnings (a truncated body, for one)
-// are ignored.
+// are ignored. A picture wider or higher than 16,384 pixels, or of more than 64
+// million pixels, is refused with libjpeg's JERR_IMAGE_TOO_BIG once its header is
+// read.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

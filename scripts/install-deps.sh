@@ -9,23 +9,22 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the window and the picture; Qt's Russian texts; Qt's platform headers for the
-  # accessibility tests
+  # accessibility tests and to bound the device-pixel ratio on a screen of absurd density
   qt6-base-dev libgl-dev libjpeg62-turbo-dev qt6-translations-l10n qt6-base-private-dev
   fonts-liberation2 fontconfig
   # regional settings used by the tests
   locales
   # the end-to-end test and screenshots: a real X server and window manager
-  xvfb openbox xdotool x11-utils imagemagick
-<<<<<<< HEAD
+  xvfb openbox xdotool xclip x11-utils imagemagick
   # the start-up benchmark types and clicks through the X test extension
   libxtst-dev
   # the test that reads the window's icon property from the X server
   libxcb1-dev
-=======
   # the screen reader's view in the end-to-end test: a session bus, the
   # accessibility bus and its registry, read from Python
   dbus-daemon at-spi2-core python3 python3-pyatspi
->>>>>>> main
+  # xrdb, to announce a screen's density through the X resources
+  x11-xserver-utils
   # desktop integration checks
   desktop-file-utils appstream man-db
   # the Debian package: building it and checking it

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "error_box_text.h"
 #include "errors.h"
 
 QString ErrorBoxClipboardText(const QString& caption, const QString& text) {
@@ -14,28 +15,32 @@ QString ErrorBoxClipboardText(const QString& caption, const QString& text) {
 
 namespace {
 
-// The message box, and Ctrl+C copies its caption and text.
+// The message box showing `shown`; Ctrl+C copies `copied`.
 class ErrorBox : public QMessageBox {
 public:
-    ErrorBox(const QString& caption, const QString& text, QWidget* owner)
-        : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner) {}
+    ErrorBox(const QString& caption, const QString& shown, QString copied, QWidget* owner)
+        : QMessageBox(QMessageBox::Critical, caption, shown, QMessageBox::Ok, owner), copied_(std::move(copied)) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Copy)) {
-            QGuiApplication::clipboard()->setText(ErrorBoxClipboardText(windowTitle(), text()));
+            QGuiApplication::clipboard()->setText(copied_);
             return;
         }
         QMessageBox::keyPressEvent(event);
     }
+
+private:
+    QString copied_;
 };
 
 }  // namespace
 
-void ShowErrorBox(QWidget* owner, const QString& caption, std::string_view message) {
+void ShowErrorBox(QWidget* owner, const QString& caption, std::string_view message,
+                  std::optional<QuotedSpan> quoted) {
     const std::string utf8 = ErrorBoxText(message);
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    ErrorBox box(caption, text, owner);
+    ErrorBox box(caption, ErrorBoxDisplayText(utf8, quoted), ErrorBoxClipboardText(caption, text), owner);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

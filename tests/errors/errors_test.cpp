@@ -27,4 +27,12 @@ TEST(ErrorBoxText, AppendsAPeriodAfterCharactersAboveIt) {
     for (const Case& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
 }
 
+TEST(Errors, KnowWhereTheyQuoteATextFromOutside) {
+    const EConvertError quoting("'", "a' b", "' is not a valid floating point value");
+    EXPECT_EQ(quoting.Message(), "'a' b' is not a valid floating point value");
+    EXPECT_EQ(quoting.Quoted(), (QuotedSpan{1, 4}));
+    EXPECT_EQ(EConvertError("'x' is not a valid floating point value").Quoted(), std::nullopt);
+    EXPECT_EQ(EOverflow().Quoted(), std::nullopt);
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ TEST(ParseNumber, FollowsEveryRuleOfItsHeader) {
     }
 }
 
-TEST(ParseNumber, MessageHoldsTheWholeTextAsTyped) {
+TEST(ParseNumber, MessageHoldsAndMarksTheWholeTextAsTyped) {
     const std::string texts[] = {"", "   ", "abc", " 1,5 x ", "<b>x</b>", "Пять", "\t1", "1\t",
                                  std::string("1\0", 2)};
     for (const std::string& text : texts) {
@@ -40,6 +40,7 @@ TEST(ParseNumber, MessageHoldsTheWholeTextAsTyped) {
             ADD_FAILURE() << "accepted \"" << text << "\"";
         } catch (const EConvertError& e) {
             EXPECT_EQ(e.Message(), "'" + text + "' is not a valid floating point value");
+            EXPECT_EQ(e.Quoted(), (QuotedSpan{1, text.size()}));
         }
     }
 }

@@ -97,7 +97,7 @@ foreach(file IN LISTS sources)
 endforeach()
 
 # Each CMake file touches only the targets it defines.
-set(touching "target_[a-z_]+|set_target_properties|add_dependencies|gtest_discover_tests|gtest_add_tests|qt_add_resources")
+set(touching "target_[a-z_]+|set_target_properties|add_dependencies|gtest_discover_tests|gtest_add_tests|planet_discover_tests|qt_add_resources")
 foreach(file IN LISTS cmake_files)
   file(STRINGS "${SOURCE_DIR}/${file}" lines)
   set(defined "")

@@ -1,8 +1,6 @@
 // Both buttons on the real window: good input, every kind of failure with the
 // error box it brings, and the hint disabling judging for good.
 #include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <cfenv>
 #include <cmath>
 
@@ -62,14 +60,6 @@ TEST_F(ActionsTest, AnUnchangedTextKeepsItsCaret) {
     EXPECT_EQ(Text(Form().Edit5), "12,5");
     EXPECT_EQ(Form().Edit5->cursorPosition(), 2);
     EXPECT_EQ(Form().Edit6->cursorPosition(), 0);
-}
-
-TEST_F(ActionsTest, EditBoxesTakeTextsOfAnyLength) {
-    const QString longText(100000, QLatin1Char('7'));
-    QGuiApplication::clipboard()->setText(longText);
-    Form().Edit4->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form().Edit4, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Form().Edit4->text().size(), longText.size());
 }
 
 TEST_F(ActionsTest, Button1StaysDisabledForGoodAfterAHint) {
@@ -150,12 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FreshWindowJudged", "0", "0", "0", "0", "0", false, "Invalid floating point operation."},
         FailureCase{"FreshWindowHinted", "0", "0", "0", "0", "0", true, "Invalid floating point operation."},
         FailureCase{"MassTextNotANumber", "1", "1", "1", "abc", "1", false,
-                    "'abc' is not a valid floating point value."},
-        FailureCase{"DensityEmpty", "1", "1", "1", "0", "", false, "'' is not a valid floating point value."},
+                    "'\u2068abc\u2069' is not a valid floating point value."},
+        FailureCase{"DensityEmpty", "1", "1", "1", "0", "", false, "'\u2068\u2069' is not a valid floating point value."},
         FailureCase{"GivenBeyondDoubleRange", "1e400", "1", "1", "0", "0", true, "Floating point overflow."},
         FailureCase{"ZeroPlanetRadius", "1", "0", "1", "0", "0", true, "Floating point division by zero."},
         FailureCase{"CyrillicText", "1", "1", "один", "0", "0", true,
-                    "'один' is not a valid floating point value."}),
+                    "'\u2068один\u2069' is not a valid floating point value."}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionsTest, FloatingPointErrorResetsTheArithmeticEnvironment) {

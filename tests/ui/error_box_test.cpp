@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <stdexcept>
 
 #include "handler_dispatch.h"
@@ -14,6 +15,7 @@ namespace {
 
 class ErrorBoxTest : public FormTest {};
 
+// A typed text shows between the isolate marks U+2068 and U+2069.
 TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
     const char* const texts[] = {"<b>x</b>", "x &lt; y", "<img src=\"planet.png\">", "<i>М</i>"};
     TypeGivenValues("1", "1", "1");
@@ -21,7 +23,7 @@ TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
         Type(Form().Edit2, QString::fromUtf8(text));
         const ShownBox box = CaptureErrorBox([&] { Click(Form().Button1); });
         ASSERT_TRUE(box.shown) << text;
-        EXPECT_EQ(box.text.toStdString(), "'" + std::string(text) + "' is not a valid floating point value.");
+        EXPECT_EQ(box.text.toStdString(), "'\u2068" + std::string(text) + "\u2069' is not a valid floating point value.");
         EXPECT_EQ(box.format, Qt::PlainText);
         EXPECT_EQ(box.labelFormat, Qt::PlainText);
     }
@@ -85,6 +87,31 @@ TEST_F(ErrorBoxTest, CtrlCCopiesTheCaptionAndTheText) {
                                          });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), App().Title().toStdString() + "\nInvalid floating point operation.\n");
+}
+
+// A text at the edit box's length limit: the box shows its ends and is no larger
+// than the screen; Ctrl+C copies the whole message, without the marks of the display.
+TEST_F(ErrorBoxTest, ShowsTheEndsOfALongTextAndCopiesItWhole) {
+    QString text;
+    for (int i = 0; i < TEdit::kMaxTextLength - 1; ++i) text += QChar(u'0' + i % 10);
+    text += QLatin1Char('x');
+    Form().Edit1->setText(text);
+    QGuiApplication::clipboard()->clear();
+    QRect boxFrame;
+    const ShownBox box = CaptureErrorBox([&] { Click(Form().Button2); },
+                                         [&](QMessageBox& shown) {
+                                             ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+                                             boxFrame = shown.frameGeometry();
+                                             QTest::keyClick(&shown, Qt::Key_C, Qt::ControlModifier);
+                                         });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.text, QStringLiteral("'\u2068") + text.left(32) + QChar(0x2026) + text.right(32) +
+                            QStringLiteral("\u2069' is not a valid floating point value."));
+    const QSize screen = Form().screen()->availableGeometry().size();
+    EXPECT_TRUE(boxFrame.width() <= screen.width() && boxFrame.height() <= screen.height())
+        << boxFrame.width() << " x " << boxFrame.height();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              App().Title() + QStringLiteral("\n'") + text + QStringLiteral("' is not a valid floating point value.\n"));
 }
 
 // A control whose paint fails once, as a damaged picture would.

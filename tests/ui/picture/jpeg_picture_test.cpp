@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <jpeglib.h>
 // jerror.h defines the JERR_ codes as an enum when included on its own.
@@ -78,6 +79,16 @@ const DamageCase kBodyDamage[] = {
      },
      JERR_SOF_DUPLICATE},
 };
+
+// `jpeg` with the frame's declared size replaced; the body stays the small picture's.
+QByteArray WithDeclaredSize(QByteArray jpeg, int width, int height) {
+    const qsizetype sof = FindSegment(jpeg, 0xC0);
+    SetByte(jpeg, sof + 5, height >> 8);
+    SetByte(jpeg, sof + 6, height & 0xFF);
+    SetByte(jpeg, sof + 7, width >> 8);
+    SetByte(jpeg, sof + 8, width & 0xFF);
+    return jpeg;
+}
 
 std::ostream& operator<<(std::ostream& out, const DamageCase& c) { return out << c.name; }
 
@@ -203,6 +214,43 @@ TEST(JpegPicture, KeepsThePreviousPictureWhenAHeaderFails) {
     EXPECT_EQ(ThrownMessage([&] { picture.LoadFromMemory(broken); }), Expected(JERR_NO_SOI));
     EXPECT_EQ(picture.Width(), 799);
     EXPECT_EQ(picture.Bitmap().size(), QSize(799, 600));
+}
+
+// A header may declare any size up to 65,500 a side; the picture takes 16,384 a side
+// and 64 million pixels at most, and refuses more at load, before it reserves
+// anything for the pixels.
+TEST(JpegPicture, RefusesADeclaredSizeBeyondTheLargestTaken) {
+    struct Size {
+        int width;
+        int height;
+    };
+    const Size refused[] = {{16385, 32}, {48, 16385}, {5213, 12277} /* 64,000,001 */, {64736, 52135}};
+    for (const Size& size : refused) {
+        TJPEGImage picture;
+        EXPECT_EQ(ThrownMessage([&] { picture.LoadFromMemory(WithDeclaredSize(SmallTestJpeg(), size.width, size.height)); }),
+                  Expected(JERR_IMAGE_TOO_BIG))
+            << size.width << " x " << size.height;
+        EXPECT_TRUE(picture.Empty());
+    }
+    const Size taken[] = {{16384, 32}, {48, 16384}, {16000, 4000} /* 64,000,000 */};
+    for (const Size& size : taken) {
+        TJPEGImage picture;
+        EXPECT_EQ(ThrownMessage([&] { picture.LoadFromMemory(WithDeclaredSize(SmallTestJpeg(), size.width, size.height)); }), "")
+            << size.width << " x " << size.height;
+        EXPECT_EQ(picture.Width(), size.width);
+        EXPECT_EQ(picture.Height(), size.height);
+    }
+}
+
+// Pictures at the side's bound decode; the body beyond the small picture's data is
+// libjpeg's filler after its ignored warning.
+TEST(JpegPicture, DecodesAPictureAtTheLargestSide) {
+    for (const auto& [width, height] : {std::pair{16384, 16}, std::pair{16, 16384}}) {
+        TJPEGImage picture;
+        picture.LoadFromMemory(WithDeclaredSize(SmallTestJpeg(), width, height));
+        EXPECT_EQ(ThrownMessage([&] { picture.Bitmap(); }), "") << width << " x " << height;
+        EXPECT_EQ(picture.Bitmap().size(), QSize(width, height));
+    }
 }
 
 // The first draw decodes straight into the picture stretched to the drawn size, which is
