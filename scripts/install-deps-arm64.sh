@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the arm64 cross build and its tests need: the cross compiler,
+# Installs what the arm64 cross build and its tests need (the whole program,
+# its window tests on Qt's offscreen platform included): the cross compiler,
 # the user-mode emulator, and the arm64 builds of the libraries beside the
 # amd64 ones. Run by scripts/test.sh only before the arm64 preset, so a machine
 # that never runs those tests keeps its package set.
@@ -8,7 +9,7 @@ set -euo pipefail
 
 host_packages=(g++-aarch64-linux-gnu qemu-user)
 arm64_packages=(libmpfr-dev libgmp-dev libgtest-dev libgmock-dev
-                qt6-base-dev libgl-dev libjpeg62-turbo-dev)
+                qt6-base-dev qt6-base-private-dev libgl-dev libjpeg62-turbo-dev)
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi

@@ -2,7 +2,7 @@
 # Installs what is missing, then builds and runs every test: the Debian package
 # (built and checked with lintian), the optimized build with GCC and with Clang, the
 # sanitizer build (which also runs the fuzzer), the build with the software extended
-# type, and the exercise library cross-built for arm64 under the emulator.
+# type, and the program cross-built for arm64 with its tests under the emulator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +23,8 @@ for preset in release release-clang asan soft-extended; do
   run_preset "$preset"
 done
 
-# The exercise library cross-built for arm64 and tested under the emulator; its
-# cross compiler and arm64 libraries are installed only here.
+# The whole program cross-built for arm64 and tested under the emulator (the test
+# preset leaves out what starts the real program as a child); its cross compiler
+# and arm64 libraries are installed only here.
 bash scripts/install-deps-arm64.sh
 run_preset arm64
