@@ -75,8 +75,16 @@ until_true xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 # One case: prints "name paste key-median key-worst box-up box-copy" in ms.
 measure() {
   local name=$1 file=$2
-  "$program" &
-  local program_pid=$!
+  # A window mapped while openbox is still starting is never managed: then the
+  # program is started again.
+  local program_pid attempt
+  for attempt in 1 2 3; do
+    "$program" &
+    program_pid=$!
+    PATIENCE=10 until_true window_is_active 2>/dev/null && break
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  done
   until_true window_is_active
   local window
   window=$(program_window)
