@@ -1,14 +1,8 @@
 #include "embedded_assets.h"
 
-#include <QFile>
 #include <QResource>
 
 #include "ico_icon_engine.h"
-
-QByteArray BackgroundPictureData() {
-    QFile file(QStringLiteral(":/assets/background.jpg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 namespace {
 
@@ -23,6 +17,10 @@ QByteArray EmbeddedBytes(const QString& path) {
 
 }  // namespace
 
+QByteArray BackgroundPictureData() { return EmbeddedBytes(QStringLiteral(":/assets/background.jpg")); }
+
 QIcon WindowIcon() { return QIcon(new IcoIconEngine(EmbeddedBytes(QStringLiteral(":/assets/window.ico")), kLargestWindowManagerIcon)); }
 
-QIcon ApplicationIcon() { return QIcon(QStringLiteral(":/assets/application.ico")); }
+QIcon ApplicationIcon() {
+    return QIcon(new IcoIconEngine(EmbeddedBytes(QStringLiteral(":/assets/application.ico")), kApplicationIconSize));
+}

@@ -1,47 +1,12 @@
 #include "ico_icon_engine.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
-#include <algorithm>
 
-namespace {
-
-constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
-constexpr qsizetype kPngSignatureBytes = 8;
-
-unsigned Byte(const QByteArray& d, qsizetype i) { return i < d.size() ? static_cast<unsigned char>(d[i]) : 0U; }
-unsigned LittleWord(const QByteArray& d, qsizetype i) { return Byte(d, i) | Byte(d, i + 1) << 8; }
-unsigned LittleLong(const QByteArray& d, qsizetype i) { return LittleWord(d, i) | LittleWord(d, i + 2) << 16; }
-unsigned BigLong(const QByteArray& d, qsizetype i) {
-    return Byte(d, i) << 24 | Byte(d, i + 1) << 16 | Byte(d, i + 2) << 8 | Byte(d, i + 3);
-}
-
-// The size of image `entry` of the ICO directory: its width and height bytes (0 for
-// 256), or for a PNG image the width and height of its IHDR chunk (at 16 and 20),
-// which also hold sizes above 256.
-QSize EntrySize(const QByteArray& data, int entry) {
-    const qsizetype at = 6 + 16 * qsizetype{entry};
-    const qsizetype offset = LittleLong(data, at + 12);
-    if (data.mid(offset, kPngSignatureBytes) == QByteArray(kPngSignature, kPngSignatureBytes)) {
-        return {static_cast<int>(BigLong(data, offset + 16)), static_cast<int>(BigLong(data, offset + 20))};
-    }
-    const auto side = [](unsigned byte) { return byte == 0 ? 256 : static_cast<int>(byte); };
-    return {side(Byte(data, at)), side(Byte(data, at + 1))};
-}
-
-}  // namespace
+#include "ico_file.h"
 
 IcoIconEngine::IcoIconEngine(const QByteArray& data, int largestOffered) : data_(data), largestOffered_(largestOffered) {
-    const bool isIco = LittleWord(data, 0) == 0 && LittleWord(data, 2) == 1;
-    const int count = isIco ? static_cast<int>(LittleWord(data, 4)) : 0;
-    for (int i = 0; i < count; ++i) images_.append({i, EntrySize(data, i), {}});
-}
-
-QList<QSize> IcoIconEngine::ImageSizes() const {
-    QList<QSize> sizes;
-    for (const Image& image : images_) sizes.append(image.size);
-    return sizes;
+    const QList<QSize> sizes = IcoImageSizes(data);
+    for (int i = 0; i < sizes.size(); ++i) images_.append({i, sizes[i], {}});
 }
 
 QList<QSize> IcoIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
@@ -66,16 +31,9 @@ IcoIconEngine::Image* IcoIconEngine::BestFor(const QSize& size) {
 
 const QPixmap& IcoIconEngine::Decoded(Image& image) {
     if (image.pixmap.isNull()) {
-        QBuffer buffer(&data_);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "ico");
-        QImage decoded;
-        if (reader.jumpToImage(image.index) && reader.read(&decoded)) {
-            // Straight alpha is what the window system's icon property takes, so
-            // handing the image on converts nothing.
-            image.pixmap =
-                QPixmap::fromImage(decoded.convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion);
-        }
+        // Straight alpha is what the window system's icon property takes, so handing
+        // the image on converts nothing.
+        image.pixmap = QPixmap::fromImage(ReadIcoImage(data_, image.index), Qt::NoFormatConversion);
     }
     return image.pixmap;
 }

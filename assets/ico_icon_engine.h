@@ -1,6 +1,6 @@
 #pragma once
-// An icon over the images of an ICO file, each decoded the first time a size asks
-// for it, and never before.
+// An icon over the images of an ICO file, each decoded (by ico_file.h, without
+// Qt's image plugins) the first time a size asks for it, and never before.
 #include <QByteArray>
 #include <QIconEngine>
 #include <QList>
@@ -24,9 +24,6 @@ public:
     QIconEngine* clone() const override;
     QString key() const override;
     bool isNull() override;
-
-    // Sizes of all the file's images, in file order.
-    QList<QSize> ImageSizes() const;
 
 private:
     struct Image {

@@ -9,7 +9,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # the window and the picture; Qt's Russian texts; Qt's platform headers for the
-  # accessibility tests
+  # accessibility tests and to bound the device-pixel ratio on a screen of absurd density
   qt6-base-dev libgl-dev libjpeg62-turbo-dev qt6-translations-l10n qt6-base-private-dev
   fonts-liberation2 fontconfig
   # regional settings used by the tests
@@ -23,6 +23,8 @@ packages=(
   # the screen reader's view in the end-to-end test: a session bus, the
   # accessibility bus and its registry, read from Python
   dbus-daemon at-spi2-core python3 python3-pyatspi
+  # xrdb, to announce a screen's density through the X resources
+  x11-xserver-utils
   # desktop integration checks
   desktop-file-utils appstream man-db
   # the Debian package: building it and checking it

@@ -17,6 +17,7 @@
 #include "form_scaling.h"
 #include "form_scrolling.h"
 #include "keyboard_behaviour.h"
+#include "screen_scaling.h"
 #include "spoken_results.h"
 
 namespace {
@@ -97,7 +98,7 @@ TForm1::~TForm1() = default;
 
 int TForm1::ScreenPixelsPerInch() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : kDesignPixelsPerInch;
+    return screen != nullptr ? LoadTimePixelsPerInch(*screen) : kDesignPixelsPerInch;
 }
 
 ExerciseFormState TForm1::ReadFormState() const {

@@ -46,7 +46,8 @@ public:
     // The widget that holds the controls and scrolls inside the window.
     QWidget* Client() const { return widget(); }
 
-    // Logical pixels per inch of the primary screen.
+    // The pixels per inch of the primary screen that the layout scales to: what
+    // remains after Qt's device-pixel ratio (screen_scaling.h).
     static int ScreenPixelsPerInch();
 
 protected:

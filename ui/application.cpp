@@ -9,6 +9,7 @@
 #include "error_box.h"
 #include "errors.h"
 #include "extended.h"
+#include "screen_scaling.h"
 #include "toolkit_translation.h"
 
 namespace {
@@ -19,19 +20,19 @@ constexpr const char* kUnknownErrorMessage = "Unknown error";
 // QApplication keeps a reference to its argument count for its whole life.
 int programNameOnly = 1;
 
-// The argument count for QApplication, once Qt's own scaling to the screen's
-// resolution is switched off: the window scales its layout itself when it is
-// created and keeps its outer size, so Qt must not scale it again.
-int& ArgumentCountWithoutToolkitScaling() {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+// The argument count for QApplication, once Qt is set to scale by whole
+// device-pixel ratios only (screen_scaling.h).
+int& ArgumentCountWithWholeRatios() {
+    UseWholeDevicePixelRatios();
     return programNameOnly;
 }
 
 }  // namespace
 
 TApplication::TApplication(int& /*argc*/, char** argv)
-    : QApplication(ArgumentCountWithoutToolkitScaling(), argv),
+    : QApplication(ArgumentCountWithWholeRatios(), argv),
       title_(ApplicationTitle(applicationFilePath())) {
+    BoundScreenScaling();
     setWindowIcon(ApplicationIcon());
     setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     InstallToolkitTranslation(*this);

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <QFontMetrics>
+#include <algorithm>
 
 const QString& DesignFamily() {
     static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"))
@@ -40,7 +41,12 @@ QRect ScaleRect(const QRect& rect, FormScale scale) {
     return QRect(left, top, right - left, bottom - top);
 }
 
+int BoundedPixelsPerInch(int pixelsPerInch) {
+    return std::clamp(pixelsPerInch, kMinPixelsPerInch, kMaxPixelsPerInch);
+}
+
 FormScale LoadTimeScale(int pixelsPerInch) {
+    pixelsPerInch = BoundedPixelsPerInch(pixelsPerInch);
     const int reference = ReferenceTextHeight();
     if (pixelsPerInch == kDesignPixelsPerInch) return {reference, reference};
     const int fontHeight = ScaleValue(kDefaultFontHeight, {pixelsPerInch, kDesignPixelsPerInch});

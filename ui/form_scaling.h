@@ -18,6 +18,11 @@ struct FormScale {
 
 // The design resolution of the layout.
 inline constexpr int kDesignPixelsPerInch = 96;
+// The densities that screens have, from half the design resolution to five
+// times it; one outside them is taken as the nearer bound, so that no reported
+// density shrinks the layout to nothing or grows it to gigabytes.
+inline constexpr int kMinPixelsPerInch = 48;
+inline constexpr int kMaxPixelsPerInch = 480;
 // Character height of the window's default font at the design resolution.
 inline constexpr int kDefaultFontHeight = 13;
 
@@ -33,9 +38,13 @@ QFont DesignFont(int pixelHeight, FontStyle style = FontStyle::Regular);
 // Line height of "0" in the design font at the design resolution, on this system.
 int ReferenceTextHeight();
 
-// The scale for a screen of pixelsPerInch: the default font height scaled by
-// pixelsPerInch / 96 and rounded, the height of "0" in that font measured, and
-// compared with ReferenceTextHeight(). Equal heights give the identity.
+// Returns pixelsPerInch taken into kMinPixelsPerInch..kMaxPixelsPerInch; valid for any int.
+int BoundedPixelsPerInch(int pixelsPerInch);
+
+// The scale for a screen of pixelsPerInch, taken into the bounds first: the
+// default font height scaled by pixelsPerInch / 96 and rounded, the height of
+// "0" in that font measured, and compared with ReferenceTextHeight(). Equal
+// heights give the identity.
 FormScale LoadTimeScale(int pixelsPerInch);
 
 // Returns value * measured / reference, rounded to nearest, halves away from zero.

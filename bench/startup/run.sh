@@ -33,7 +33,7 @@ for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 
 # every side alike; the medians are compared.
 json=$(mktemp)
 ./build/release/bench/startup/startup_benchmark \
-  --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true \
+  --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true \
   --benchmark_out="$json" --benchmark_out_format=json >/dev/null 2>&1
 python3 bench/startup/startup_ratios.py "$json"

@@ -41,6 +41,17 @@ ShownBox CaptureErrorBox(const std::function<void()>& action,
     return result;
 }
 
+QImage LogicalPixelsOf(QWidget& widget) {
+    const QImage device = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = device.devicePixelRatio();
+    if (ratio == 1.0) return device;
+    QImage logical(widget.size(), QImage::Format_RGB32);
+    for (int y = 0; y < logical.height(); ++y)
+        for (int x = 0; x < logical.width(); ++x)
+            logical.setPixel(x, y, device.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
+    return logical;
+}
+
 void FormTest::SetUp() {
     ResetArithmeticEnvironment();
     TForm1& form = App().CreateForm();

@@ -3,6 +3,7 @@
 // drive it with real mouse and key events.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -34,6 +35,10 @@ struct ShownBox {
 // it, runs whileShown, then closes it by clicking its OK button.
 ShownBox CaptureErrorBox(const std::function<void()>& action,
                          const std::function<void(QMessageBox&)>& whileShown = {});
+
+// What widget shows, grabbed at the screen's device-pixel ratio, as RGB32 with one
+// pixel per logical pixel: the top-left device pixel of each.
+QImage LogicalPixelsOf(QWidget& widget);
 
 class FormTest : public ::testing::Test {
 protected:

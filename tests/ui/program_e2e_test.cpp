@@ -3,7 +3,8 @@
 // size, a click on Button1 brings the error box, Ctrl+C copies it, Enter closes
 // it, Alt+F4 closes the window and the program ends with exit code 0; started
 // maximized the window fills the screen, started minimized it takes no activation;
-// a huge paste is refused and a long text is reported whole.
+// a huge paste is refused and a long text is reported whole; on screens of 120
+// and 192 pixels per inch, the window as a student sees it there.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -187,6 +189,57 @@ int Field(const std::string& text, const std::string& label) {
     return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
 }
 
+// A picture of a window's client area as the X server shows it.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::string rgb;  // three bytes a pixel, row by row
+
+    // The pixel at (x, y) as 0xRRGGBB.
+    unsigned Pixel(int x, int y) const {
+        const auto at = (static_cast<std::size_t>(y) * width + x) * 3;
+        const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(rgb[i]); };
+        return byte(at) << 16 | byte(at + 1) << 8 | byte(at + 2);
+    }
+};
+
+// Reads a binary PPM (P6, 8 bits a sample); an empty shot when it is not one.
+Shot ParsePpm(const std::string& ppm) {
+    Shot shot;
+    int maximum = 0;
+    int headerLength = 0;
+    if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", &shot.width, &shot.height, &maximum, &headerLength) != 3 ||
+        maximum != 255)
+        return {};
+    const std::size_t size = static_cast<std::size_t>(shot.width) * shot.height * 3;
+    if (ppm.size() < static_cast<std::size_t>(headerLength) + 1 + size) return {};
+    shot.rgb = ppm.substr(static_cast<std::size_t>(headerLength) + 1, size);
+    return shot;
+}
+
+// A rectangle of the layout, in its pixels of 96 pixels per inch.
+struct Area {
+    const char* what;
+    int x, y, width, height;
+};
+
+// The pixels of `area` in `dense`, drawn at `ratio` device pixels to a layout
+// pixel, that differ from the pixel of `plain`, drawn at ratio 1, that they stand for.
+int DifferingPixels(const Shot& dense, const Shot& plain, int ratio, const Area& area) {
+    int differing = 0;
+    for (int y = area.y * ratio; y < (area.y + area.height) * ratio; ++y)
+        for (int x = area.x * ratio; x < (area.x + area.width) * ratio; ++x)
+            differing += dense.Pixel(x, y) != plain.Pixel(x / ratio, y / ratio) ? 1 : 0;
+    return differing;
+}
+
+// The number of colours along a line of `length` pixels from `start` by `step`.
+int ColoursAlong(const Shot& shot, int x, int y, int stepX, int stepY, int length) {
+    std::set<unsigned> colours;
+    for (int i = 0; i < length; ++i) colours.insert(shot.Pixel(x + i * stepX, y + i * stepY));
+    return static_cast<int>(colours.size());
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     // A fresh X server with openbox on it. Under load now and then one of them
@@ -232,7 +285,7 @@ protected:
     void StartServer() {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24",
+        std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen_,
                                          "-nolisten", "tcp"};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -285,6 +338,23 @@ protected:
             return {};
         return {Field(info, "Absolute upper-left X:") - left, Field(info, "Absolute upper-left Y:") - top,
                 Field(info, "Width:") + left + right, Field(info, "Height:") + top + bottom};
+    }
+
+    // The client area of window as it is on the screen.
+    Shot Capture(const std::string& window) { return ParsePpm(X({"import", "-window", window, "-depth", "8", "ppm:-"})); }
+
+    // Announces a screen of pixelsPerInch through the X resources, as desktops do.
+    void AnnounceDensity(int pixelsPerInch) {
+        char path[] = "/tmp/planet-exercise-resources-XXXXXX";
+        const int file = mkstemp(path);
+        ASSERT_GE(file, 0);
+        const std::string resources = "Xft.dpi:\t" + std::to_string(pixelsPerInch) + "\n";
+        ASSERT_EQ(write(file, resources.data(), resources.size()), static_cast<ssize_t>(resources.size()));
+        close(file);
+        // Debian's xrdb has no preprocessor unless cpp is installed.
+        X({"xrdb", "-nocpp", "-merge", path});
+        unlink(path);
+        ASSERT_NE(X({"xrdb", "-query"}).find("Xft.dpi:\t" + std::to_string(pixelsPerInch)), std::string::npos);
     }
 
     // Starts the program as it ships and waits for its window to take its outer
@@ -369,6 +439,8 @@ protected:
     static constexpr const char* kCaption =
         "Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3.";
 
+    // Width x height x depth of the X server's screen.
+    std::string screen_ = "1280x1024x24";
     Child server_;
     Child windowManager_;
     std::string display_;
@@ -441,12 +513,70 @@ TEST_F(ProgramTest, RefusesAHugePasteAndCopiesALongTextWhole) {
 }
 
 // The desktop announces 120 pixels per inch through the X resources: the window
-// grows its content itself, and Qt must not scale its outer size on top.
+// grows its content itself, and Qt must not scale its outer size on top; scroll
+// bars along the right and bottom edges take up the difference.
 TEST_F(ProgramTest, KeepsItsOuterSizeOnADenserScreen) {
-    X({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", "Xft.dpi:\t120\n"});
+    AnnounceDensity(120);
     Child program;
     const std::string window = StartProgram(program);
     ASSERT_FALSE(window.empty());
+    const Shot shot = Capture(window);
+    ASSERT_GT(shot.width, 100);
+    ASSERT_GT(shot.height, 100);
+    // A bar's groove is a few colours along its length, where the grown picture
+    // would show hundreds.
+    EXPECT_LT(ColoursAlong(shot, shot.width - 8, 40, 0, 1, shot.height - 80), 16) << "no vertical scroll bar";
+    EXPECT_LT(ColoursAlong(shot, 40, shot.height - 8, 1, 0, shot.width - 80), 16) << "no horizontal scroll bar";
+    CloseWithAltF4(program, window);
+}
+
+// A 2560 x 1600 screen, as laptops with twice the usual density have.
+class LargeScreenProgramTest : public ProgramTest {
+protected:
+    LargeScreenProgramTest() { screen_ = "2560x1600x24"; }
+};
+
+// At 192 pixels per inch the whole window is drawn at twice the size, sharp and
+// without scroll bars: its client area holds the whole 797 x 600 layout at two
+// device pixels to a layout pixel, and the picture's dividing lines and formula,
+// and its edges at the right and bottom, stand at twice their places at 96.
+TEST_F(LargeScreenProgramTest, ShowsTheWholeExerciseAtTwiceTheSizeOnADoubleDensityScreen) {
+    Shot plain;
+    {
+        Child program;
+        const std::string window = StartProgram(program);
+        ASSERT_FALSE(window.empty());
+        plain = Capture(window);
+        CloseWithAltF4(program, window);
+    }
+    ASSERT_GE(plain.width, 797);
+    ASSERT_GE(plain.height, 600);
+
+    AnnounceDensity(192);
+    Child program({PLANET_EXERCISE}, ChildEnvironment(display_));
+    std::string window;
+    ASSERT_TRUE(PollUntil([&] { return !(window = FindWindow(kCaption)).empty(); })) << "no window";
+    // The outer size is 807 x 628 of the window's own pixels, two device pixels
+    // each, up to the rounding of the window manager's frame to them.
+    Geometry outer;
+    EXPECT_TRUE(PollUntil([&] {
+        outer = OuterGeometry(window);
+        return std::abs(outer.width - 2 * 807) <= 2 && std::abs(outer.height - 2 * 628) <= 2;
+    })) << "outer size " << outer.width << "x" << outer.height;
+    const Shot dense = Capture(window);
+    EXPECT_GE(dense.width, 2 * 797);
+    EXPECT_GE(dense.height, 2 * 600);
+    ASSERT_GE(dense.width, 2 * plain.width - 4);
+    ASSERT_GE(dense.height, 2 * plain.height - 4);
+    const Area areas[] = {
+        {"vertical dividing line", 345, 50, 14, 340},
+        {"dividing line under the given quantities", 22, 256, 320, 12},
+        {"dividing line above the solution", 22, 396, 600, 12},
+        {"formula", 427, 440, 86, 38},
+        {"right edge of the picture, where a vertical scroll bar would lie", 786, 310, 10, 130},
+        {"bottom edge of the picture, where a horizontal scroll bar would lie", 300, 585, 400, 15},
+    };
+    for (const Area& area : areas) EXPECT_EQ(DifferingPixels(dense, plain, 2, area), 0) << area.what;
     CloseWithAltF4(program, window);
 }
 

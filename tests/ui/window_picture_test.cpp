@@ -26,8 +26,8 @@ namespace {
 class WindowPicture : public FormTest {
 protected:
     // The window's client area as it is on the screen: the controls' widget and the
-    // strip of the viewport beyond it.
-    QImage Shot() { return Form().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // strip of the viewport beyond it, one pixel per logical pixel at any device-pixel ratio.
+    QImage Shot() { return LogicalPixelsOf(*Form().viewport()); }
 };
 
 // The light-blue run across `length` pixels starting at `start`, stepping by `step`:
