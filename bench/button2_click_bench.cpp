@@ -39,8 +39,8 @@ void LibraryButton2Click(ExerciseFormState& form, ExerciseValues& values) {
     values.SatelliteSpeed = LibraryStore(form.Edit5);
     const long double v = values.SatelliteSpeed;
     const long double big_r = values.PlanetRadius;
-    values.PlanetMass = static_cast<double>(v * v * values.OrbitRadius / GravitationalConstant);
-    values.PlanetVolume = static_cast<double>(VolumeFactor * big_r * big_r * big_r);
+    values.PlanetMass = static_cast<double>(v * v * values.OrbitRadius / LongDoubleOf(GravitationalConstant));
+    values.PlanetVolume = static_cast<double>(LongDoubleOf(VolumeFactor) * big_r * big_r * big_r);
     values.PlanetDensity =
         static_cast<double>(static_cast<long double>(values.PlanetMass) / values.PlanetVolume);
     form.Edit6 = LibraryFormat(values.PlanetMass);

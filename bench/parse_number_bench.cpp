@@ -74,7 +74,7 @@ bool ParseTextsAgree() {
         for (const std::string& text : set.texts) {
             long double ours = 0;
             try {
-                ours = ParseNumber(text, kBenchSeparator);
+                ours = LongDoubleOf(ParseNumber(text, kBenchSeparator));
             } catch (const EConvertError& e) {
                 std::fprintf(stderr, "parse \"%s\": %s\n", text.c_str(), e.what());
                 agree = false;

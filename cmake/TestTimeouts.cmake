@@ -6,6 +6,13 @@ set(PLANET_UNIT_TEST_TIMEOUT 10)
 set(PLANET_END_TO_END_TIMEOUT 60)
 # Listing a test program's tests at build time.
 set(PLANET_DISCOVERY_TIMEOUT 30)
+# Under a user-mode emulator (the arm64 cross build) a program runs about ten
+# times slower; the million-character parse, the slowest unit test, takes some
+# ten seconds there.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  math(EXPR PLANET_UNIT_TEST_TIMEOUT "${PLANET_UNIT_TEST_TIMEOUT} * 10")
+  math(EXPR PLANET_DISCOVERY_TIMEOUT "${PLANET_DISCOVERY_TIMEOUT} * 4")
+endif()
 
 # Discovers the tests of the GoogleTest program `target`, each timed for its kind:
 # a unit test, or with END_TO_END a test of the real program. ENVIRONMENT, when

@@ -22,7 +22,7 @@ bool JudgeDensity(const ExerciseValues& values) {
     // q = entered / computed, in extended.
     const Extended q = CheckedDiv(values.EnteredDensity, values.PlanetDensity);
     // d = |1 - q|, never rounded to double.
-    const Extended d = std::fabs(CheckedSub(1.0L, q));
+    const Extended d = Abs(CheckedSub(1.0L, q));
     // Correct only strictly below the tolerance.
     return AnswerTolerance > d;
 }

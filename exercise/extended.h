@@ -7,29 +7,67 @@
 // format. Traps stay masked; the checked steps read the status flags after each
 // operation and turn division by zero, invalid operation and overflow into
 // EZeroDivide, EInvalidOp and EOverflow. Underflow and inexact stay silent.
+#include <cmath>
 #include <cstdint>
 #include <limits>
+
+// The helpers below are alike for both representations:
+// RoundToInteger(x): x rounded to an integer, ties to even.
+// IsNan, IsInf, SignBit: classification by the bits.
+// Abs(x): x with the sign bit clear.
+// BinaryExponent(x): floor(log2 |x|) for a finite non-zero x, subnormals included.
+#if PLANET_SOFT_EXTENDED
+
+#include "soft_extended.h"
+
+using Extended = SoftExtended;
+
+inline bool IsNan(Extended x) { return x.IsNan(); }
+inline bool IsInf(Extended x) { return x.IsInf(); }
+inline bool SignBit(Extended x) { return x.SignBit(); }
+inline Extended Abs(Extended x) { return x.SignBit() ? -x : x; }
+inline int BinaryExponent(Extended x) {
+    const int biased = x.SignExponent() & SoftExtended::kExponentMask;
+    // A subnormal counts from the least normal exponent, as its leading bit tells.
+    return biased != 0 ? biased - SoftExtended::kBias
+                       : 1 - SoftExtended::kBias - __builtin_clzll(x.Significand());
+}
+
+#else
 
 static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384 &&
                   std::numeric_limits<long double>::is_iec559,
-              "planet-exercise needs long double in the 80-bit extended format "
-              "(x86 or x86-64 with GCC or Clang); on another target, put a software "
-              "extended type behind exercise/extended.h");
+              "long double is not the 80-bit extended format on this target: "
+              "configure with PLANET_SOFT_EXTENDED=ON for the software type");
 
 using Extended = long double;
+
+// The environment of every caller rounds to nearest.
+inline Extended RoundToInteger(Extended x) { return std::rint(x); }
+inline bool IsNan(Extended x) { return std::isnan(x); }
+inline bool IsInf(Extended x) { return std::isinf(x); }
+inline bool SignBit(Extended x) { return std::signbit(x); }
+inline Extended Abs(Extended x) { return std::fabs(x); }
+inline int BinaryExponent(Extended x) { return std::ilogb(x); }
+
+#endif
 
 // Sets the start-up environment: rounding to nearest, extended precision, every
 // trap masked, every status flag clear.
 void ResetArithmeticEnvironment();
 
-// Clears every status flag, of the x87 unit and of SSE alike.
+// Clears every status flag, of the x87 unit and of SSE alike (and, with the
+// software type, its own).
 void ClearStatusFlags();
 
 // For its lifetime, the start-up environment: rounding to nearest, extended
 // precision, every trap masked. On exit the caller's control settings and status
 // flags are as they were, flags raised inside the scope gone. Only what differs
 // is written: loading a whole environment costs as much as a short parse.
+// The software type always rounds to nearest with all its precision and never
+// traps; for it the scope keeps its own status flags, and for what is computed
+// in double meanwhile the processor's rounding to nearest and its status flags.
 class DefaultEnvironmentScope {
 public:
     DefaultEnvironmentScope();
@@ -38,9 +76,15 @@ public:
     DefaultEnvironmentScope& operator=(const DefaultEnvironmentScope&) = delete;
 
 private:
+#if PLANET_SOFT_EXTENDED
+    int rounding_;        // the processor's rounding mode
+    int hardware_flags_;  // the processor's status flags
+    unsigned flags_;      // the software type's status flags
+#else
     std::uint16_t control_;  // x87 control word
     std::uint16_t status_;   // x87 status word
     std::uint32_t mxcsr_;    // SSE control and status
+#endif
 };
 
 // Checked steps. Each returns the correctly rounded result, or raises the error

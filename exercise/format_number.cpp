@@ -15,7 +15,7 @@ constexpr double kLog10Of2 = 0.30102999566398119521;
 // Relative error of ScaleByPowerOfTen (three rounded table entries and three
 // rounded steps) stays below 1e-18, so a scaled value of 10^18 + 1 or more is
 // certainly from a magnitude of at least 10^E.
-constexpr Extended kSureAboveTen18 = kTen18 + 1;
+constexpr Extended kSureAboveTen18 = 1000000000000000001.0L;  // 10^18 + 1, exact
 
 // A number brought to 0.d1d2d3... * 10^exponent with at most 15 digits and no
 // trailing zeros; empty digits for zero. Infinities and NaN are only marked.
@@ -38,37 +38,37 @@ inline void Pin(T& value) {
 // Returns the decimal form of x, rounded to 15 digits by its 16th digit.
 DecimalForm ToDecimal(Extended x) {
     DecimalForm form;
-    if (std::isnan(x)) {
+    if (IsNan(x)) {
         form.kind = DecimalForm::Kind::NaN;
         return form;
     }
-    if (std::isinf(x)) {
+    if (IsInf(x)) {
         form.kind = DecimalForm::Kind::Infinity;
         form.negative = x < 0;
         return form;
     }
     // Zero of either sign.
     if (x == 0) return form;
-    form.negative = std::signbit(x);
+    form.negative = SignBit(x);
     // E with 10^(E-1) <= a < 10^E. The guess from the binary exponent is E or
     // E - 1; the scaled value tells which. Where it cannot tell, a lies within
     // 1e-18 of 10^E, and both choices give the digit string "1" below.
-    const Extended a = std::fabs(x);
-    int e = static_cast<int>(std::floor(std::ilogb(a) * kLog10Of2)) + 1;
+    const Extended a = Abs(x);
+    int e = static_cast<int>(std::floor(BinaryExponent(a) * kLog10Of2)) + 1;
     // t = a * 10^(18 - E), rounded to an integer.
     Extended t = ScaleByPowerOfTen(a, kScaled - e);
     if (t >= kSureAboveTen18) {
         ++e;
         t = ScaleByPowerOfTen(a, kScaled - e);
     }
-    t = std::rint(t);
+    t = RoundToInteger(t);
     // Rounding may reach 10^18.
     if (t >= kTen18) {
         t = t / 10;
         ++e;
     }
     // N below 10^18, written with exactly 18 digits.
-    auto n = static_cast<std::uint64_t>(std::rint(t));
+    auto n = static_cast<std::uint64_t>(RoundToInteger(t));
     for (int i = kScaled - 1; i >= 0; --i) {
         form.digits[i] = static_cast<char>('0' + n % 10);
         n /= 10;

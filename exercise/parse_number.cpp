@@ -22,7 +22,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Keeps the arithmetic of the parse inside the environment it runs in: the
 // value is complete here, before the environment scope ends. It stays on the
 // x87 stack; a round trip through memory would cost more than a short parse.
+// The software type's operations are calls, which stay in order by themselves.
+#if PLANET_SOFT_EXTENDED
+inline void Pin(Extended&) {}
+#else
 inline void Pin(Extended& value) { asm volatile("" : "+t"(value)); }
+#endif
 // The same for a test on the value: Clang otherwise moves it past the scope's
 // end, where a comparison of a subnormal raises the x87 denormal flag.
 inline void Pin(bool& outcome) { asm volatile("" : "+r"(outcome)); }
@@ -153,7 +158,7 @@ Extended ParseNumber(std::string_view text, char separator) {
         Pin(value);
         // 5. An overflowing step leaves an infinity: rounding to nearest makes one,
         // and neither a product nor a quotient by a finite power of ten undoes it.
-        overflow = std::isinf(scanned.digits) || std::isinf(value);
+        overflow = IsInf(scanned.digits) || IsInf(value);
         Pin(overflow);
     }
     if (overflow) RejectText(text);

@@ -6,6 +6,8 @@ namespace {
 
 // Each entry is the extended value nearest to its power of ten, as the compiler
 // rounds the decimal literal; up to 1e27 the entries are exact (5^27 < 2^64).
+// Where long double is wider than extended, the literal is rounded a second
+// time by SoftExtended; a test checks every entry against a single rounding.
 
 // fine[k] = 10^k, k = 0 .. 31: the exponent modulo 32.
 constexpr Extended kFine[32] = {
@@ -39,7 +41,7 @@ Extended ScaleByPowerOfTen(Extended v, int n) {
         while (n >= kLimit) {
             v *= kCoarse[9];
             n -= kLargestStep;
-            if (v == 0 || !std::isfinite(v)) return v;
+            if (v == 0 || IsNan(v) || IsInf(v)) return v;
         }
         // Multiply by the fine, middle and coarse factors, in that order.
         v *= kFine[n % 32];

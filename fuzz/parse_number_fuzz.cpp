@@ -46,7 +46,8 @@ std::optional<Extended> Parse(std::string_view text, char separator) {
 }
 
 bool SameBits(Extended a, Extended b) {
-    // Compares the 80 value bits; the padding bytes of a long double are unspecified.
+    // Compares the 80 value bits (significand, then sign and exponent, in both
+    // representations); the padding bytes after them are unspecified.
     return std::memcmp(&a, &b, 10) == 0;
 }
 
@@ -91,7 +92,7 @@ void CheckFormatted(double d, char separator, std::string_view input) {
     const std::optional<Extended> again = Parse(text, separator);
     if (!again) Fail("formatted text does not parse", text);
     const Extended exact = d;
-    if (std::fabs(*again - exact) > 1e-14L * std::fabs(exact)) Fail("formatted text is off", text);
+    if (Abs(*again - exact) > 1e-14L * Abs(exact)) Fail("formatted text is off", text);
     if (d != 0 && FirstSignificantDigit(text, separator) == '0')
         Fail("formatted text starts with a zero digit", text);
     if (d == 0 && text != "0") Fail("zero is not written as 0", input);
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<Extended> value = ParseAsCaller(text, separator, rounding);
     if (!value) return 0;
-    if (!std::isfinite(*value)) Fail("parse returned a value that is not finite", text);
+    if (IsNan(*value) || IsInf(*value)) Fail("parse returned a value that is not finite", text);
     // Stored as a double, as the actions store it; beyond the double range they fail.
     double d = 0;
     try {

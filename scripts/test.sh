@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the Debian package
-# (built and checked with lintian), the optimized build with GCC and with Clang, and
-# the sanitizer build (which also runs the fuzzer).
+# (built and checked with lintian), the optimized build with GCC and with Clang, the
+# sanitizer build (which also runs the fuzzer), the build with the software extended
+# type, and the exercise library cross-built for arm64 under the emulator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,9 +13,17 @@ bash scripts/package.sh
 export PLANET_REQUIRE_PACKAGE=1
 
 jobs=$(nproc)
-for preset in release release-clang asan; do
-  echo "=== $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
+run_preset() {
+  echo "=== $1"
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1" -j "$jobs"
+}
+for preset in release release-clang asan soft-extended; do
+  run_preset "$preset"
 done
+
+# The exercise library cross-built for arm64 and tested under the emulator; its
+# cross compiler and arm64 libraries are installed only here.
+bash scripts/install-deps-arm64.sh
+run_preset arm64

@@ -6,6 +6,7 @@
 #include "errors.h"
 #include "exercise_values.h"
 #include "format_number.h"
+#include "nearest_extended.h"
 
 namespace {
 
@@ -78,6 +79,12 @@ TEST_F(ExerciseValuesTest, TakesEachStepLeftToRightInExtended) {
         EXPECT_EQ(BitsOf(v.PlanetVolume), BitsOf(c.volume)) << c.what;
         EXPECT_EQ(BitsOf(v.PlanetDensity), BitsOf(c.density)) << c.what;
     }
+}
+
+TEST_F(ExerciseValuesTest, ConstantsAreTheNearestExtendedValues) {
+    EXPECT_EQ(BitsOf(GravitationalConstant), BitsOf(NearestExtended("6.67e-11")));
+    EXPECT_EQ(BitsOf(VolumeFactor), BitsOf(NearestExtended("2.355")));
+    EXPECT_EQ(BitsOf(AnswerTolerance), BitsOf(NearestExtended("0.05")));
 }
 
 TEST_F(ExerciseValuesTest, FailsAtTheFirstFailingStepKeepingWhatWasStored) {

@@ -23,7 +23,7 @@ struct LongTextCase {
     char separator;
     std::function<std::string(std::size_t)> make;  // a text of the given length
     bool valid;
-    long double value;  // when valid
+    Extended value;  // when valid
 };
 
 const LongTextCase kCases[] = {
@@ -44,7 +44,7 @@ void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.kind; }
 double TimedParse(const LongTextCase& c, const std::string& text) {
     const std::clock_t start = std::clock();
     bool valid = true;
-    long double value = 0;
+    Extended value = 0;
     try {
         value = ParseNumber(text, c.separator);
     } catch (const EConvertError& e) {

@@ -10,6 +10,7 @@
 #include "errors.h"
 #include "extended.h"
 #include "header_rules.h"
+#include "nearest_extended.h"
 #include "parse_number.h"
 #include "with_separator.h"
 
@@ -25,7 +26,7 @@ TEST(ParseNumber, FollowsEveryRuleOfItsHeader) {
         if (r.right == "invalid") {
             EXPECT_THROW(ParseNumber(r.left, r.separator), EConvertError);
         } else {
-            const long double expected = std::strtold(r.right.c_str(), nullptr);  // C locale
+            const Extended expected = NearestExtended(r.right.c_str());
             EXPECT_EQ(BitsOf(ParseNumber(r.left, r.separator)), BitsOf(expected));
         }
     }

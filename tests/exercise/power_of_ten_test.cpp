@@ -2,14 +2,16 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "bits.h"
+#include "nearest_extended.h"
 #include "power_of_ten.h"
 
 namespace {
 
 TEST(ScaleByPowerOfTen, IsExactUpToTenToThe27) {
-    long double exact = 1;  // 10^k, exact in extended while 5^k < 2^64
+    Extended exact = 1;  // 10^k, exact in extended while 5^k < 2^64
     for (int k = 0; k <= 27; ++k) {
         EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, k)), BitsOf(exact)) << k;
         EXPECT_EQ(BitsOf(ScaleByPowerOfTen(exact, -k)), BitsOf(1.0L)) << k;
@@ -17,8 +19,25 @@ TEST(ScaleByPowerOfTen, IsExactUpToTenToThe27) {
     }
 }
 
+// Scaling 1 by 10^(32 j) or 10^(512 i) gives the middle or coarse entry alone:
+// each must be the extended value nearest its power, rounded once.
+TEST(ScaleByPowerOfTen, TableEntriesAreTheNearestExtendedValues) {
+    for (int k = 28; k < 32; ++k) {
+        const std::string power = "1e" + std::to_string(k);
+        EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, k)), BitsOf(NearestExtended(power.c_str()))) << power;
+    }
+    for (int k = 32; k <= 480; k += 32) {
+        const std::string power = "1e" + std::to_string(k);
+        EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, k)), BitsOf(NearestExtended(power.c_str()))) << power;
+    }
+    for (int k = 512; k <= 4608; k += 512) {
+        const std::string power = "1e" + std::to_string(k);
+        EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, k)), BitsOf(NearestExtended(power.c_str()))) << power;
+    }
+}
+
 TEST(ScaleByPowerOfTen, ReturnsZeroExponentUnchanged) {
-    for (long double v : {0.0L, -0.0L, 3.5L, -1e4000L, 1e-4940L})
+    for (Extended v : {0.0L, -0.0L, 3.5L, -1e4000L, 1e-4940L})
         EXPECT_EQ(BitsOf(ScaleByPowerOfTen(v, 0)), BitsOf(v));
 }
 
@@ -27,9 +46,9 @@ TEST(ScaleByPowerOfTen, ReturnsZeroExponentUnchanged) {
 // entry and each step rounded to 64 bits, ties to even.
 TEST(ScaleByPowerOfTen, AppliesFineThenMiddleThenCoarse) {
     struct Case {
-        long double v;
+        Extended v;
         int n;
-        long double up, down;  // v * 10^n and v * 10^-n
+        Extended up, down;  // v * 10^n and v * 10^-n
         const char* note;
     };
     const Case cases[] = {
@@ -51,11 +70,11 @@ TEST(ScaleByPowerOfTen, AppliesFineThenMiddleThenCoarse) {
 }
 
 TEST(ScaleByPowerOfTen, OverflowsToInfinityAndUnderflowsToZero) {
-    EXPECT_TRUE(std::isfinite(ScaleByPowerOfTen(1.0L, 4932)));
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1.0L, 4933)));
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1e4000L, 1000)));
-    EXPECT_GT(ScaleByPowerOfTen(1.0L, -4950), 0.0L);  // subnormal
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, -4960), 0.0L);
+    EXPECT_FALSE(IsInf(ScaleByPowerOfTen(1.0L, 4932)));
+    EXPECT_TRUE(IsInf(ScaleByPowerOfTen(1.0L, 4933)));
+    EXPECT_TRUE(IsInf(ScaleByPowerOfTen(1e4000L, 1000)));
+    EXPECT_TRUE(ScaleByPowerOfTen(1.0L, -4950) > 0);  // subnormal
+    EXPECT_TRUE(ScaleByPowerOfTen(1.0L, -4960) == 0);
     EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1e4900L, -5120)), BitsOf(0.0L));
     EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1.0L, -1000000)), BitsOf(0.0L));
 }
@@ -63,8 +82,8 @@ TEST(ScaleByPowerOfTen, OverflowsToInfinityAndUnderflowsToZero) {
 TEST(ScaleByPowerOfTen, GoesBeyondTheTableTenToThe4608AtATime) {
     // 1e-4940 (a subnormal) * 10^4608, then * 10^592 from the table.
     EXPECT_EQ(BitsOf(ScaleByPowerOfTen(1e-4940L, 5200)), BitsOf(0x1.a03fde2145a0b84ap+863L));
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1.0L, 5120)));
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(-1e-4940L, std::numeric_limits<int>::max())));
+    EXPECT_TRUE(IsInf(ScaleByPowerOfTen(1.0L, 5120)));
+    EXPECT_TRUE(IsInf(ScaleByPowerOfTen(-1e-4940L, std::numeric_limits<int>::max())));
     EXPECT_EQ(BitsOf(ScaleByPowerOfTen(0.0L, std::numeric_limits<int>::max())), BitsOf(0.0L));
 }
 

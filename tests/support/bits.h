@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ostream>
 
+#include "extended.h"
+
 struct DoubleBits {
     std::uint64_t bits;
     bool operator==(const DoubleBits&) const = default;
@@ -15,18 +17,30 @@ inline std::ostream& operator<<(std::ostream& os, const DoubleBits& b) {
     return os << std::hexfloat << std::bit_cast<double>(b.bits) << std::defaultfloat;
 }
 
-// The 80 significant bits of an extended value (the rest of its storage is padding).
+// The 80 significant bits of an extended value: its significand, then sign and
+// biased exponent (the rest of a long double's storage is padding).
 struct ExtendedBits {
-    std::array<unsigned char, 10> bytes;
-    long double value;
-    bool operator==(const ExtendedBits& o) const { return bytes == o.bytes; }
+    std::uint64_t significand;
+    std::uint16_t sign_exponent;
+    bool operator==(const ExtendedBits&) const = default;
 };
-inline ExtendedBits BitsOf(long double x) {
+inline ExtendedBits BitsOf(Extended x) {
+#if PLANET_SOFT_EXTENDED
+    return {x.Significand(), x.SignExponent()};
+#else
     ExtendedBits b{};
-    std::memcpy(b.bytes.data(), &x, b.bytes.size());
-    b.value = x;
+    std::memcpy(&b.significand, &x, sizeof b.significand);
+    std::memcpy(&b.sign_exponent, reinterpret_cast<const char*>(&x) + sizeof b.significand,
+                sizeof b.sign_exponent);
     return b;
+#endif
 }
+#if PLANET_SOFT_EXTENDED
+// A long double literal is read as the extended value it stands for.
+inline ExtendedBits BitsOf(long double x) { return BitsOf(Extended(x)); }
+#endif
 inline std::ostream& operator<<(std::ostream& os, const ExtendedBits& b) {
-    return os << std::hexfloat << b.value << std::defaultfloat;
+    return os << std::hex << "{sign and exponent 0x" << b.sign_exponent << ", significand 0x"
+              << b.significand << "}" << std::dec;
 }
+
