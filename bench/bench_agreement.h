@@ -1,8 +1,7 @@
 #pragma once
 // Start-up checks that both sides of each benchmark pair handle the same
 // numbers, so a ratio compares equal work. Each prints what disagrees.
-#include <cstring>
-
+#include "bits.h"
 #include "extended.h"
 
 // The long double with the bits of x: the C library's side computes in the
@@ -11,12 +10,7 @@
 inline long double LongDoubleOf(Extended x) {
 #if PLANET_SOFT_EXTENDED
     static_assert(std::numeric_limits<long double>::digits == 64, "the benchmarks run on x86");
-    long double l = 0;
-    const std::uint64_t significand = x.Significand();
-    const std::uint16_t sign_exponent = x.SignExponent();
-    std::memcpy(&l, &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<char*>(&l) + sizeof significand, &sign_exponent, sizeof sign_exponent);
-    return l;
+    return X87FromBits({x.Significand(), x.SignExponent()});
 #else
     return x;
 #endif

@@ -3,6 +3,7 @@
 #include <mpfr.h>
 
 #include <cfenv>
+#include <functional>
 
 #include "errors.h"
 #include "extended.h"
@@ -64,9 +65,9 @@ void ResetArithmeticEnvironment() {
     mpfr_clear_flags();
 }
 
-Extended CheckedMul(Extended a, Extended b) { return CheckedStep(a, b, [](Extended x, Extended y) { return x * y; }); }
-Extended CheckedDiv(Extended a, Extended b) { return CheckedStep(a, b, [](Extended x, Extended y) { return x / y; }); }
-Extended CheckedSub(Extended a, Extended b) { return CheckedStep(a, b, [](Extended x, Extended y) { return x - y; }); }
+Extended CheckedMul(Extended a, Extended b) { return CheckedStep(a, b, std::multiplies<Extended>()); }
+Extended CheckedDiv(Extended a, Extended b) { return CheckedStep(a, b, std::divides<Extended>()); }
+Extended CheckedSub(Extended a, Extended b) { return CheckedStep(a, b, std::minus<Extended>()); }
 
 double CheckedToDouble(Extended x) {
     mpfr_clear_flags();

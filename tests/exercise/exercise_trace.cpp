@@ -6,7 +6,6 @@
 // two traces line by line, so that every line must match bit for bit.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <random>
 #include <string>
@@ -35,10 +34,7 @@ Extended RandomExtended(std::mt19937_64& random) {
 #if PLANET_SOFT_EXTENDED
     return SoftExtended::FromBits(sign_exponent, significand);
 #else
-    long double x = 0;
-    std::memcpy(&x, &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<char*>(&x) + sizeof significand, &sign_exponent, sizeof sign_exponent);
-    return x;
+    return X87FromBits({significand, sign_exponent});
 #endif
 }
 

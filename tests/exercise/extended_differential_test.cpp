@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "soft_extended.h"
 
 namespace {
@@ -27,12 +28,7 @@ struct Operand {
     std::uint16_t sign_exponent;
     std::uint64_t significand;
 
-    long double Hardware() const {
-        long double x = 0;
-        std::memcpy(&x, &significand, sizeof significand);
-        std::memcpy(reinterpret_cast<char*>(&x) + sizeof significand, &sign_exponent, sizeof sign_exponent);
-        return x;
-    }
+    long double Hardware() const { return X87FromBits({significand, sign_exponent}); }
     SoftExtended Soft() const { return SoftExtended::FromBits(sign_exponent, significand); }
 };
 
@@ -63,11 +59,8 @@ T Opaque(T x) {
 constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 Outcome OfHardware(long double r) {
-    Outcome o;
-    std::memcpy(&o.significand, &r, sizeof o.significand);
-    std::memcpy(&o.sign_exponent, reinterpret_cast<const char*>(&r) + sizeof o.significand, sizeof o.sign_exponent);
-    o.flags = std::fetestexcept(kErrorFlags);
-    return o;
+    const ExtendedBits bits = X87Bits(r);
+    return {bits.sign_exponent, bits.significand, std::fetestexcept(kErrorFlags)};
 }
 Outcome OfHardware(double r) {
     Outcome o;

@@ -24,15 +24,28 @@ struct ExtendedBits {
     std::uint16_t sign_exponent;
     bool operator==(const ExtendedBits&) const = default;
 };
-inline ExtendedBits BitsOf(Extended x) {
-#if PLANET_SOFT_EXTENDED
-    return {x.Significand(), x.SignExponent()};
-#else
+
+// The 80 bits of an x87 long double, and the long double of 80 bits; only
+// where long double is the x87 format.
+inline ExtendedBits X87Bits(long double x) {
     ExtendedBits b{};
     std::memcpy(&b.significand, &x, sizeof b.significand);
     std::memcpy(&b.sign_exponent, reinterpret_cast<const char*>(&x) + sizeof b.significand,
                 sizeof b.sign_exponent);
     return b;
+}
+inline long double X87FromBits(ExtendedBits b) {
+    long double x = 0;
+    std::memcpy(&x, &b.significand, sizeof b.significand);
+    std::memcpy(reinterpret_cast<char*>(&x) + sizeof b.significand, &b.sign_exponent, sizeof b.sign_exponent);
+    return x;
+}
+
+inline ExtendedBits BitsOf(Extended x) {
+#if PLANET_SOFT_EXTENDED
+    return {x.Significand(), x.SignExponent()};
+#else
+    return X87Bits(x);
 #endif
 }
 #if PLANET_SOFT_EXTENDED
