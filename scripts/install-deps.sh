@@ -36,9 +36,13 @@ packages=(
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
+# A package counts as there when its native or architecture-independent build is
+# installed; arm64 copies installed beside it for the cross tests do not count.
+native=$(dpkg --print-architecture)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+  if ! dpkg-query -W -f='${Architecture} ${Status}\n' "$p" 2>/dev/null |
+       grep -Eq "^($native|all) install ok installed$"; then
     missing+=("$p")
   fi
 done

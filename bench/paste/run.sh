@@ -62,6 +62,7 @@ box_copy_is_there() {
 }
 program_window() { xdotool search --onlyvisible --class '^planet-exercise$' 2>/dev/null | head -1; }
 window_is_active() { local w; w=$(program_window); [ -n "$w" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ]; }
+window_is_gone() { [ -z "$(program_window)" ]; }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
@@ -74,8 +75,16 @@ until_true xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 # One case: prints "name paste key-median key-worst box-up box-copy" in ms.
 measure() {
   local name=$1 file=$2
-  "$program" &
-  local program_pid=$!
+  # A window mapped while openbox is still starting is never managed: then the
+  # program is started again.
+  local program_pid attempt
+  for attempt in 1 2 3; do
+    "$program" &
+    program_pid=$!
+    PATIENCE=10 until_true window_is_active 2>/dev/null && break
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  done
   until_true window_is_active
   local window
   window=$(program_window)
@@ -127,6 +136,8 @@ measure() {
   kill "$clip_pid" 2>/dev/null || true
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
+  # The next case must not find this program's window.
+  until_true window_is_gone
   echo "$name $paste $median $worst $up $copy"
   echo "measured: $name $paste $median $worst $up $copy" >&2
 }

@@ -415,9 +415,10 @@ protected:
         return copied;
     }
 
-    // Offers `text` on the clipboard from xclip, which serves it until another
-    // program takes the clipboard; returns once the clipboard holds it.
-    Child OfferOnClipboard(const std::string& text) {
+    // Offers `text` on the X selection `selection` ("clipboard" or "primary") from
+    // xclip, which serves it until another program takes the selection; returns
+    // once the selection holds it.
+    Child OfferOnSelection(const std::string& text, const std::string& selection = "clipboard") {
         char path[] = "/tmp/planet-exercise-clip-XXXXXX";
         const int file = mkstemp(path);
         EXPECT_GE(file, 0);
@@ -428,10 +429,10 @@ protected:
         posix_spawn_file_actions_init(&quiet);
         posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        Child clip({"xclip", "-quiet", "-selection", "clipboard", "-i", path}, ToolEnvironment(display_), &quiet);
+        Child clip({"xclip", "-quiet", "-selection", selection, "-i", path}, ToolEnvironment(display_), &quiet);
         posix_spawn_file_actions_destroy(&quiet);
-        EXPECT_TRUE(PollUntil([&] { return X({"xclip", "-o", "-selection", "clipboard"}).size() == text.size(); }))
-            << "xclip did not take the clipboard";
+        EXPECT_TRUE(PollUntil([&] { return X({"xclip", "-o", "-selection", selection}).size() == text.size(); }))
+            << "xclip did not take the " << selection;
         unlink(path);
         return clip;
     }
@@ -478,8 +479,8 @@ TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
     CloseWithAltF4(program, window);
 }
 
-// Ten megabytes pasted into Edit1 are refused whole: the box after Button2 quotes
-// the text that was there. A text at the edit box's limit is taken, and the box
+// Ten megabytes pasted into Edit1, by Ctrl+V or the middle button, are refused
+// whole: the box after Button2 quotes the text that was there. A text at the edit box's limit is taken, and the box
 // shows it on the screen while its Ctrl+C copy holds the whole text. (How fast
 // the window answers is measured by bench/paste/run.sh.)
 TEST_F(ProgramTest, RefusesAHugePasteAndCopiesALongTextWhole) {
@@ -491,15 +492,19 @@ TEST_F(ProgramTest, RefusesAHugePasteAndCopiesALongTextWhole) {
     // Edit1 has the focus with its text selected: "x" replaces it.
     Key("x");
 
-    Child huge = OfferOnClipboard(std::string(9'999'999, '7') + "x");
+    const std::string tenMegabytes = std::string(9'999'999, '7') + "x";
+    Child huge = OfferOnSelection(tenMegabytes);
     Key("ctrl+a");
     Key("ctrl+v");
+    // The middle button pastes the primary selection.
+    Child hugeSelection = OfferOnSelection(tenMegabytes, "primary");
+    // Edit1 lies at (224, 94), 65 x 24, in the client area.
+    X({"xdotool", "mousemove", "--window", window, "256", "106", "click", "2"});
     // Button2 lies at (640, 248), 145 x 57, in the client area.
     EXPECT_EQ(CopyOfTheErrorBoxAfterClick(window, "712", "276"), "planet-exercise\n'x' is not a valid floating point value.\n");
 
     const std::string atTheLimit = std::string(32'766, '7') + "x";
-    Child limit = OfferOnClipboard(atTheLimit);
-    // Edit1 lies at (224, 94), 65 x 24, in the client area.
+    Child limit = OfferOnSelection(atTheLimit);
     X({"xdotool", "mousemove", "--window", window, "256", "106", "click", "1"});
     Key("ctrl+a");
     Key("ctrl+v");
