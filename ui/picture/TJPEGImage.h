@@ -35,6 +35,12 @@ public:
     // decoding again.
     const QImage& Bitmap(QSize size = {});
 
+    // Decodes the picture for `size` now, as a draw at that size would, so that the
+    // decoder's library is loaded and let go before the rest of the window grows the
+    // process. A failure is not reported here: the picture stays undecoded, and the
+    // first draw decodes again and throws.
+    void Predecode(QSize size);
+
     // Draws the whole picture into `target`, opaque, stretched by whole pixels (no
     // smoothing). Decodes at the first draw and throws as Bitmap() does; an empty or
     // broken picture draws nothing.
