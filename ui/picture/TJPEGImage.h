@@ -1,7 +1,7 @@
 #pragma once
 // A JPEG picture: its data is taken in with only the header read; the whole picture is
-// decoded at its first draw, stretched to the size it is drawn at as it is decoded, and
-// kept at that size for every later draw.
+// decoded ahead (Predecode) or at its first draw, stretched to the size it is drawn at
+// as it is decoded, and kept at that size for every later draw.
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
