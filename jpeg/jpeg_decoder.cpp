@@ -2,7 +2,6 @@
 
 #include "errors.h"
 #include "jpeg_error_exit.h"
-#include "jpeg_library.h"
 // jerror.h defines the JERR_ codes as an enum when included on its own.
 #include <jerror.h>
 
@@ -26,9 +25,9 @@ void RefuseTooBig(j_decompress_ptr cinfo) {
     }
 }
 
-using DecompressStep = void (*)(const JpegLibrary& library, j_decompress_ptr cinfo, void* context);
+using DecompressStep = void (*)(j_decompress_ptr cinfo, void* context);
 
-void TakeHeader(const JpegLibrary&, j_decompress_ptr cinfo, void* context) {
+void TakeHeader(j_decompress_ptr cinfo, void* context) {
     auto* header = static_cast<JpegHeader*>(context);
     header->width = static_cast<int>(cinfo->image_width);
     header->height = static_cast<int>(cinfo->image_height);
@@ -37,47 +36,45 @@ void TakeHeader(const JpegLibrary&, j_decompress_ptr cinfo, void* context) {
     header->progressive = cinfo->progressive_mode != 0;
 }
 
-void DecodeBody(const JpegLibrary& library, j_decompress_ptr cinfo, void* context) {
+void DecodeBody(j_decompress_ptr cinfo, void* context) {
     const auto& sink = *static_cast<const JpegRowSink*>(context);
     cinfo->out_color_space = JCS_EXT_BGRX;
     cinfo->do_fancy_upsampling = TRUE;
     cinfo->dct_method = JDCT_ISLOW;
-    library.start_decompress(cinfo);
+    jpeg_start_decompress(cinfo);
     JSAMPLE* row = static_cast<JSAMPLE*>((*cinfo->mem->alloc_small)(
         reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, 4 * std::size_t{cinfo->output_width}));
     while (cinfo->output_scanline < cinfo->output_height) {
         const auto y = static_cast<int>(cinfo->output_scanline);
-        library.read_scanlines(cinfo, &row, 1);
+        jpeg_read_scanlines(cinfo, &row, 1);
         sink(y, row);
     }
-    library.finish_decompress(cinfo);
+    jpeg_finish_decompress(cinfo);
 }
 
 // Runs a decompressor over `data` up to its header, then `step`. Returns 0, or the
 // msg_code of the libjpeg error that stopped it. No C++ object with a destructor lives
 // in this frame, so the longjmp out of libjpeg skips nothing.
-int RunDecompressor(const JpegLibrary& library, const std::uint8_t* data, std::size_t size, DecompressStep step,
-                    void* context) {
+int RunDecompressor(const std::uint8_t* data, std::size_t size, DecompressStep step, void* context) {
     jpeg_decompress_struct cinfo{};
     JpegErrorExit errorExit;
-    cinfo.err = InstallJpegErrorExit(errorExit, library.std_error);
+    cinfo.err = InstallJpegErrorExit(errorExit);
     if (setjmp(errorExit.jump) != 0) {
-        library.destroy_decompress(&cinfo);
+        jpeg_destroy_decompress(&cinfo);
         return errorExit.manager.msg_code;
     }
-    library.CreateDecompress(&cinfo, JPEG_LIB_VERSION, sizeof cinfo);
+    jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = kLibraryMemoryLimit;
-    library.mem_src(&cinfo, data, static_cast<unsigned long>(size));
-    library.read_header(&cinfo, TRUE);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
     RefuseTooBig(&cinfo);
-    step(library, &cinfo, context);
-    library.destroy_decompress(&cinfo);
+    step(&cinfo, context);
+    jpeg_destroy_decompress(&cinfo);
     return 0;
 }
 
 void Run(std::span<const std::uint8_t> data, DecompressStep step, void* context) {
-    const JpegLibrary library;
-    const int code = RunDecompressor(library, data.data(), data.size(), step, context);
+    const int code = RunDecompressor(data.data(), data.size(), step, context);
     if (code != 0) {
         throw Exception(JpegErrorMessage(code));
     }

@@ -16,8 +16,8 @@ void DropOutput(j_common_ptr) {}
 
 }  // namespace
 
-jpeg_error_mgr* InstallJpegErrorExit(JpegErrorExit& errorExit, decltype(&jpeg_std_error) stdError) {
-    jpeg_error_mgr* manager = stdError(&errorExit.manager);
+jpeg_error_mgr* InstallJpegErrorExit(JpegErrorExit& errorExit) {
+    jpeg_error_mgr* manager = jpeg_std_error(&errorExit.manager);
     manager->error_exit = LeaveLibrary;
     manager->emit_message = DropMessage;
     manager->output_message = DropOutput;

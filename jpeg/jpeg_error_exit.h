@@ -13,10 +13,9 @@ struct JpegErrorExit {
     std::jmp_buf jump;
 };
 
-// Fills `errorExit` through `stdError` (libjpeg's jpeg_std_error, linked or loaded) and
-// returns the error manager to put into cinfo.err: errors longjmp to errorExit.jump with
-// errorExit.manager.msg_code set; warnings and trace messages are dropped.
-jpeg_error_mgr* InstallJpegErrorExit(JpegErrorExit& errorExit, decltype(&jpeg_std_error) stdError);
+// Fills `errorExit` and returns the error manager to put into cinfo.err: errors longjmp to
+// errorExit.jump with errorExit.manager.msg_code set; warnings and trace messages are dropped.
+jpeg_error_mgr* InstallJpegErrorExit(JpegErrorExit& errorExit);
 
 // The text of the exception for a libjpeg error: "JPEG error #<msg_code>".
 std::string JpegErrorMessage(int msgCode);

@@ -48,7 +48,7 @@ void Compress(j_compress_ptr cinfo, const JpegSource& source) {
 int RunCompressor(const JpegSource& source, unsigned char** output, unsigned long* outputSize) {
     jpeg_compress_struct cinfo{};
     JpegErrorExit errorExit;
-    cinfo.err = InstallJpegErrorExit(errorExit, jpeg_std_error);
+    cinfo.err = InstallJpegErrorExit(errorExit);
     if (setjmp(errorExit.jump) != 0) {
         jpeg_destroy_compress(&cinfo);
         return errorExit.manager.msg_code;

@@ -77,7 +77,6 @@ TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
     client->resize(ContentExtent(*client));
     setWidget(client);
     Image1->Picture.LoadFromMemory(backgroundPicture);
-    Image1->Picture.Predecode(Image1->size());
     setWindowIcon(WindowIcon());
 
     const std::vector<QWidget*> tabOrder = TabOrder(*this);

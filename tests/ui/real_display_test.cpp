@@ -3,10 +3,8 @@
 // besides its own and Qt's two: the display connection's event reader and the
 // accessibility bridge's message bus connection. The picture is held in the
 // backing store's own format, so drawing it converts nothing, and the window's icon
-// property holds the images a window manager draws. The picture's decoder library
-// is no longer mapped once the window is up.
+// property holds the images a window manager draws.
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <xcb/xcb.h>
 
@@ -19,8 +17,6 @@
 #include <QTest>
 #include <map>
 #include <set>
-#include <string>
-#include <vector>
 
 #include "TEdit.h"
 #include "TImage.h"
@@ -129,26 +125,6 @@ protected:
 TEST_F(RealDisplay, AfterTheFirstPaintOnlyQtsDisplayAndBusThreadsRun) {
     ExpectOnlyQtsThreads();
     EXPECT_TRUE(OtherThreads().contains("QXcbEventQueue"));
-}
-
-// The names of the shared objects loaded in the process that contain `part`.
-std::vector<std::string> LoadedObjects(const std::string& part) {
-    std::pair<const std::string*, std::vector<std::string>> search{&part, {}};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            auto& [wanted, found] = *static_cast<decltype(search)*>(data);
-            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-            if (name.find(*wanted) != std::string::npos) found.push_back(name);
-            return 0;
-        },
-        &search);
-    return search.second;
-}
-
-// libjpeg is loaded only while the picture is decoded and let go afterwards: its
-// code is not part of the painted window.
-TEST_F(RealDisplay, AfterTheFirstPaintThePicturesDecoderLibraryIsNotMapped) {
-    EXPECT_EQ(LoadedObjects("libjpeg"), std::vector<std::string>{});
 }
 
 // The held picture's pixels are laid out as the backing store's: 32-bit words of

@@ -51,14 +51,6 @@ const QImage& TJPEGImage::Bitmap(QSize size) {
     return bitmap_;
 }
 
-void TJPEGImage::Predecode(QSize size) {
-    try {
-        Bitmap(size);
-    } catch (...) {
-        broken_ = false;
-    }
-}
-
 void TJPEGImage::Draw(QPainter& painter, const QRect& target) {
     if (target.isEmpty()) {
         return;

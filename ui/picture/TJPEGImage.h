@@ -1,7 +1,7 @@
 #pragma once
 // A JPEG picture: its data is taken in with only the header read; the whole picture is
-// decoded ahead (Predecode) or at its first draw, stretched to the size it is drawn at
-// as it is decoded, and kept at that size for every later draw.
+// decoded at its first draw, stretched to the size it is drawn at as it is decoded, and
+// kept at that size for every later draw.
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
@@ -34,12 +34,6 @@ public:
     // such a failure the picture is broken: later calls return a null image without
     // decoding again.
     const QImage& Bitmap(QSize size = {});
-
-    // Decodes the picture for `size` now, as a draw at that size would, so that the
-    // decoder's library is loaded and let go before the rest of the window grows the
-    // process. A failure is not reported here: the picture stays undecoded, and the
-    // first draw decodes again and throws.
-    void Predecode(QSize size);
 
     // Draws the whole picture into `target`, opaque, stretched by whole pixels (no
     // smoothing). Decodes at the first draw and throws as Bitmap() does; an empty or

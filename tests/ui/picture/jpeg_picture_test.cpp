@@ -186,18 +186,6 @@ TEST_P(BodyDamage, LoadsButFailsAtTheFirstDrawThenDrawsNothing) {
     EXPECT_EQ(surface.pixel(15, 13), kButtonFace);
 }
 
-// Decoding ahead of the first draw reports nothing: the draw decodes again and
-// throws, as it does without it.
-TEST_P(BodyDamage, PredecodeLeavesTheFailureToTheFirstDraw) {
-    TJPEGImage picture;
-    picture.LoadFromMemory(GetParam().damage(SmallTestJpeg()));
-    EXPECT_EQ(ThrownMessage([&] { picture.Predecode(QSize(48, 32)); }), "");
-    QImage surface(48, 32, QImage::Format_RGB32);
-    surface.fill(kButtonFace);
-    EXPECT_EQ(ThrownMessage([&] { DrawInto(picture, surface); }), Expected(GetParam().code));
-    EXPECT_EQ(ThrownMessage([&] { DrawInto(picture, surface); }), "");
-}
-
 INSTANTIATE_TEST_SUITE_P(JpegPicture, BodyDamage, testing::ValuesIn(kBodyDamage), CaseName);
 
 // A body cut short only draws libjpeg's warning, which is ignored: the rows before the
