@@ -11,6 +11,8 @@ bash scripts/install-deps.sh
 # The Debian package first: the release preset's tests check it.
 bash scripts/package.sh
 export PLANET_REQUIRE_PACKAGE=1
+# Every tool the tests need is installed above: a test that finds one missing fails.
+export PLANET_REQUIRE_TOOLS=1
 
 jobs=$(nproc)
 run_preset() {

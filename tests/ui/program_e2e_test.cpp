@@ -22,6 +22,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -172,6 +173,13 @@ bool SendUntil(Send send, Effect effect, Ready ready) {
     return effect();
 }
 
+// The project's test command (PLANET_REQUIRE_TOOLS=1) has installed every tool, so
+// there a missing one fails the test instead of skipping it.
+bool ToolsRequired() {
+    const char* required = std::getenv("PLANET_REQUIRE_TOOLS");
+    return required != nullptr && std::string_view(required) == "1";
+}
+
 bool OnPath(const char* program) {
     const char* path = std::getenv("PATH");
     std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
@@ -246,7 +254,10 @@ protected:
     // fails to come up (openbox: "Failed to open the display"); it is started
     // again, within the patience, and the restarts are reported.
     void SetUp() override {
-        if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        if (!OnPath("Xvfb")) {
+            if (ToolsRequired()) FAIL() << "Xvfb is not installed";
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
         int serverStarts = 0;
         int windowManagerStarts = 0;
         const bool ready = PollUntil([&] {
@@ -484,7 +495,10 @@ TEST_F(ProgramTest, ShowsTheWindowReportsTheErrorAndEndsWithExitCodeZero) {
 // shows it on the screen while its Ctrl+C copy holds the whole text. (How fast
 // the window answers is measured by bench/paste/run.sh.)
 TEST_F(ProgramTest, RefusesAHugePasteAndCopiesALongTextWhole) {
-    if (!OnPath("xclip")) GTEST_SKIP() << "xclip is not installed";
+    if (!OnPath("xclip")) {
+        if (ToolsRequired()) FAIL() << "xclip is not installed";
+        GTEST_SKIP() << "xclip is not installed";
+    }
     Child program;
     const std::string window = StartProgram(program);
     ASSERT_FALSE(window.empty());

@@ -484,8 +484,9 @@ if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     tool = missing_tool()
     if tool is not None:
-        print(f"skipped: {tool} is not installed")
-        sys.exit(SKIPPED)
+        print(f"{tool} is not installed")
+        # The project's test command requires every tool: there a missing one fails.
+        sys.exit(1 if os.environ.get("PLANET_REQUIRE_TOOLS") == "1" else SKIPPED)
     if os.environ.get("PLANET_SESSION_BUS") != "1":
         environment = dict(os.environ, PLANET_SESSION_BUS="1")
         sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), PROGRAM,

@@ -2,9 +2,14 @@
 # Runs a command on a display of its own: a fresh Xvfb (which picks a free display
 # and reports it) with openbox as window manager; both are stopped by their process
 # ids afterwards. The command's exit code is returned. Skips (exit code 77) when
-# Xvfb or openbox is missing.
+# Xvfb or openbox is missing, and fails then under the project's test command
+# (PLANET_REQUIRE_TOOLS=1).
 set -uo pipefail
-command -v Xvfb >/dev/null && command -v openbox >/dev/null || exit 77
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
+  echo "Xvfb or openbox is not installed" >&2
+  [ "${PLANET_REQUIRE_TOOLS:-0}" = 1 ] && exit 1
+  exit 77
+fi
 
 ready=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>/dev/null &
