@@ -55,29 +55,33 @@ QImage ReadBitmap(const QByteArray& bmp) {
 
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull()) return {};
+    // The colour and mask rows lie inside `bmp`, as checked above; a palette entry
+    // may not, in a damaged file, and is read through Byte().
+    const auto* bytes = reinterpret_cast<const unsigned char*>(bmp.constData());
     for (int y = 0; y < height; ++y) {
-        const qsizetype row = pixels + stride * (height - 1 - y);
-        const qsizetype maskRow = mask + maskStride * (height - 1 - y);
+        const unsigned char* row = bytes + pixels + stride * (height - 1 - y);
+        const unsigned char* maskRow = bytes + mask + maskStride * (height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             QRgb colour = 0;
             if (bits == 32) {
-                const qsizetype at = row + 4 * qsizetype{x};
-                colour = qRgba(Byte(bmp, at + 2), Byte(bmp, at + 1), Byte(bmp, at), Byte(bmp, at + 3));
+                const unsigned char* at = row + 4 * x;
+                colour = qRgba(at[2], at[1], at[0], at[3]);
             } else if (bits == 24) {
-                const qsizetype at = row + 3 * qsizetype{x};
-                colour = qRgb(Byte(bmp, at + 2), Byte(bmp, at + 1), Byte(bmp, at));
+                const unsigned char* at = row + 3 * x;
+                colour = qRgb(at[2], at[1], at[0]);
             } else {
-                const qsizetype bit = qsizetype{x} * bits;
-                const unsigned index = Byte(bmp, row + bit / 8) >> (8 - bits - bit % 8) & ((1U << bits) - 1);
+                const int bit = x * bits;
+                const unsigned index = row[bit / 8] >> (8 - bits - bit % 8) & ((1U << bits) - 1);
                 const qsizetype at = palette + 4 * qsizetype{index};
                 colour = qRgb(Byte(bmp, at + 2), Byte(bmp, at + 1), Byte(bmp, at));
             }
-            const bool transparent = bits != 32 && (Byte(bmp, maskRow + x / 8) >> (7 - x % 8) & 1U) != 0;
+            const bool transparent = bits != 32 && (maskRow[x / 8] >> (7 - x % 8) & 1U) != 0;
             out[x] = transparent ? 0 : colour;
         }
     }
-    // Qt's reader premultiplies: keep the colours that survive it.
+    // Qt's reader premultiplies: keep the colours that survive it (Qt's own
+    // conversions, whose rounding the per-pixel helpers do not share).
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(QImage::Format_ARGB32);
 }
 

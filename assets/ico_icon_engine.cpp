@@ -6,7 +6,7 @@
 
 IcoIconEngine::IcoIconEngine(const QByteArray& data, int largestOffered) : data_(data), largestOffered_(largestOffered) {
     const QList<QSize> sizes = IcoImageSizes(data);
-    for (int i = 0; i < sizes.size(); ++i) images_.append({i, sizes[i], {}});
+    for (int i = 0; i < sizes.size(); ++i) images_.append({i, sizes[i]});
 }
 
 QList<QSize> IcoIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
@@ -16,10 +16,10 @@ QList<QSize> IcoIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
     return sizes;
 }
 
-IcoIconEngine::Image* IcoIconEngine::BestFor(const QSize& size) {
-    Image* best = nullptr;
+const IcoIconEngine::Image* IcoIconEngine::BestFor(const QSize& size) const {
+    const Image* best = nullptr;
     const auto area = [](QSize s) { return qint64{s.width()} * s.height(); };
-    for (Image& image : images_) {
+    for (const Image& image : images_) {
         const bool fits = image.size.width() >= size.width() && image.size.height() >= size.height();
         const bool bestFits = best != nullptr && best->size.width() >= size.width() && best->size.height() >= size.height();
         if (best == nullptr || (fits && (!bestFits || area(image.size) < area(best->size))) ||
@@ -29,13 +29,10 @@ IcoIconEngine::Image* IcoIconEngine::BestFor(const QSize& size) {
     return best;
 }
 
-const QPixmap& IcoIconEngine::Decoded(Image& image) {
-    if (image.pixmap.isNull()) {
-        // Straight alpha is what the window system's icon property takes, so handing
-        // the image on converts nothing.
-        image.pixmap = QPixmap::fromImage(ReadIcoImage(data_, image.index), Qt::NoFormatConversion);
-    }
-    return image.pixmap;
+// Straight alpha is what the window system's icon property takes, so handing the
+// image on converts nothing.
+QPixmap IcoIconEngine::Decoded(const Image& image) const {
+    return QPixmap::fromImage(ReadIcoImage(data_, image.index), Qt::NoFormatConversion);
 }
 
 QSize IcoIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
@@ -47,9 +44,9 @@ QSize IcoIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
 }
 
 QPixmap IcoIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    Image* best = BestFor(size);
+    const Image* best = BestFor(size);
     if (best == nullptr) return {};
-    const QPixmap& decoded = Decoded(*best);
+    const QPixmap decoded = Decoded(*best);
     const QSize fitted = actualSize(size, mode, state);
     if (decoded.isNull() || decoded.size() == fitted) return decoded;
     return decoded.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);

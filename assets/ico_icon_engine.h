@@ -1,6 +1,8 @@
 #pragma once
 // An icon over the images of an ICO file, each decoded (by ico_file.h, without
-// Qt's image plugins) the first time a size asks for it, and never before.
+// Qt's image plugins) when a size asks for it and not kept: the window system takes
+// a copy of what it shows, and an image is asked for again only when a window's
+// icon is set.
 #include <QByteArray>
 #include <QIconEngine>
 #include <QList>
@@ -14,7 +16,7 @@ public:
     // no larger than `largestOffered` on a side; every image serves requests.
     IcoIconEngine(const QByteArray& data, int largestOffered);
 
-    // The image nearest above `size` (else the largest), decoded once, in straight
+    // The image nearest above `size` (else the largest), decoded, in straight
     // alpha (Format_ARGB32), scaled down smoothly when it does not fit `size`. The
     // icon has the one look in every mode and state.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -29,11 +31,10 @@ private:
     struct Image {
         int index = 0;  // in the file
         QSize size;
-        QPixmap pixmap;  // null until first asked for
     };
 
-    Image* BestFor(const QSize& size);
-    const QPixmap& Decoded(Image& image);
+    const Image* BestFor(const QSize& size) const;
+    QPixmap Decoded(const Image& image) const;
 
     QByteArray data_;
     int largestOffered_;

@@ -38,12 +38,12 @@ void TakeHeader(j_decompress_ptr cinfo, void* context) {
 
 void DecodeBody(j_decompress_ptr cinfo, void* context) {
     const auto& sink = *static_cast<const JpegRowSink*>(context);
-    cinfo->out_color_space = JCS_EXT_BGRX;
+    cinfo->out_color_space = JCS_EXT_RGB;
     cinfo->do_fancy_upsampling = TRUE;
     cinfo->dct_method = JDCT_ISLOW;
     jpeg_start_decompress(cinfo);
     JSAMPLE* row = static_cast<JSAMPLE*>((*cinfo->mem->alloc_small)(
-        reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, 4 * std::size_t{cinfo->output_width}));
+        reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, 3 * std::size_t{cinfo->output_width}));
     while (cinfo->output_scanline < cinfo->output_height) {
         const auto y = static_cast<int>(cinfo->output_scanline);
         jpeg_read_scanlines(cinfo, &row, 1);
@@ -88,6 +88,6 @@ JpegHeader ReadJpegHeader(std::span<const std::uint8_t> data) {
     return header;
 }
 
-void DecodeJpegBgrx(std::span<const std::uint8_t> data, JpegRowSink sink) {
+void DecodeJpegRgb(std::span<const std::uint8_t> data, JpegRowSink sink) {
     Run(data, DecodeBody, &sink);
 }

@@ -9,7 +9,7 @@ int SourceIndex(int i, int sourceCount, int targetCount) {
     return static_cast<int>((2LL * i + 1) * sourceCount / (2LL * targetCount));
 }
 
-constexpr std::size_t kPixelBytes = 4;
+constexpr std::size_t kPixelBytes = 3;
 
 }  // namespace
 
@@ -46,8 +46,8 @@ QImage StretchByWholePixels(const QImage& source, QSize size) {
     if (source.isNull() || size.isEmpty()) {
         return {};
     }
-    const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
-    QImage target(size, QImage::Format_RGB32);
+    const QImage rgb = source.format() == QImage::Format_RGB888 ? source : source.convertToFormat(QImage::Format_RGB888);
+    QImage target(size, QImage::Format_RGB888);
     if (target.isNull()) {
         return {};
     }

@@ -21,15 +21,15 @@ struct ColumnRun {
 // 797 gives three runs. Both widths at least 1.
 std::vector<ColumnRun> WholePixelColumnRuns(int sourceWidth, int targetWidth);
 
-// Fills a 32-bit image row by row from source rows that arrive top to bottom, as a
-// decoder gives them, so that no copy of the whole source is needed.
+// Fills a 24-bit image (Format_RGB888) row by row from source rows that arrive top
+// to bottom, as a decoder gives them, so that no copy of the whole source is needed.
 class WholePixelStretch {
 public:
-    // `target` is a 32-bit image of the size to stretch to; a source of sourceSize
+    // `target` is a Format_RGB888 image of the size to stretch to; a source of sourceSize
     // (both sides at least 1) is stretched into it.
     WholePixelStretch(QSize sourceSize, QImage& target);
 
-    // Takes source row y (the rows in order from 0), sourceSize.width() pixels of 4
+    // Takes source row y (the rows in order from 0), sourceSize.width() pixels of 3
     // bytes, and writes it into every target row that shows it.
     void TakeRow(int y, const std::uint8_t* pixels);
 
@@ -40,5 +40,5 @@ private:
     int nextTargetRow_ = 0;
 };
 
-// `source` stretched to `size` as a Format_RGB32 image; a null image when either is empty.
+// `source` stretched to `size` as a Format_RGB888 image; a null image when either is empty.
 QImage StretchByWholePixels(const QImage& source, QSize size);

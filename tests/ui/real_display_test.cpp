@@ -1,9 +1,9 @@
 // The real window on a real X server (Xvfb, openbox), in this process: after its
 // first paint, and after a click that paints the hints, the process runs no thread
 // besides its own and Qt's two: the display connection's event reader and the
-// accessibility bridge's message bus connection. The picture is held in the
-// backing store's own format, so drawing it converts nothing, and the window's icon
-// property holds the images a window manager draws.
+// accessibility bridge's message bus connection. The picture reaches the backing
+// store unchanged, and the window's icon property holds the images a window
+// manager draws.
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
@@ -127,23 +127,31 @@ TEST_F(RealDisplay, AfterTheFirstPaintOnlyQtsDisplayAndBusThreadsRun) {
     EXPECT_TRUE(OtherThreads().contains("QXcbEventQueue"));
 }
 
-// The held picture's pixels are laid out as the backing store's: 32-bit words of
-// blue, green, red and a top byte that is 0xFF in both (the backing store reads it
-// as opaque alpha), so Qt draws the one into the other by copying rows.
-TEST_F(RealDisplay, PictureIsHeldInTheBackingStoresPixelLayout) {
+// Wherever no control covers it, the backing store holds the held picture's own
+// colours, opaque: drawing widens its 24-bit rows to the store's 32 bits and
+// changes nothing else.
+TEST_F(RealDisplay, PictureReachesTheBackingStoreUnchanged) {
     const auto* surface = dynamic_cast<QImage*>(form_->backingStore()->paintDevice());
     ASSERT_NE(surface, nullptr);
-    const QPixelFormat held = QImage::toPixelFormat(form_->Image1->Picture.Bitmap(form_->Image1->size()).format());
-    const QPixelFormat store = QImage::toPixelFormat(surface->format());
-    EXPECT_EQ(held.bitsPerPixel(), store.bitsPerPixel());
-    EXPECT_EQ(held.typeInterpretation(), store.typeInterpretation());
-    EXPECT_EQ(held.colorModel(), store.colorModel());
-    EXPECT_EQ(held.redSize(), store.redSize());
-    EXPECT_EQ(held.greenSize(), store.greenSize());
-    EXPECT_EQ(held.blueSize(), store.blueSize());
-    EXPECT_EQ(held.alphaSize(), store.alphaSize());
-    EXPECT_EQ(held.alphaPosition(), store.alphaPosition());
-    EXPECT_EQ(held.byteOrder(), store.byteOrder());
+    ASSERT_EQ(surface->devicePixelRatio(), 1.0);
+    const QImage& held = form_->Image1->Picture.Bitmap(form_->Image1->size());
+    ASSERT_EQ(held.format(), QImage::Format_RGB888);
+    QRegion bare(held.rect());
+    for (const QWidget* control : form_->Client()->findChildren<QWidget*>())
+        if (control != form_->Image1 && control->isVisible()) bare -= control->geometry().translated(-form_->Image1->pos());
+    const QPoint origin = form_->Image1->mapTo(form_, QPoint(0, 0));
+    int compared = 0;
+    int differing = 0;
+    for (const QRect& rect : bare) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                ++compared;
+                differing += surface->pixel(origin + QPoint(x, y)) != held.pixel(x, y);
+            }
+        }
+    }
+    EXPECT_GT(compared, held.width() * held.height() / 2);
+    EXPECT_EQ(differing, 0);
 }
 
 // The pointer over the button, its press and release, the hints written and

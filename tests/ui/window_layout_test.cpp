@@ -8,7 +8,9 @@
 
 #include "TImage.h"
 #include "control_table.h"
+#include "embedded_assets.h"
 #include "form_fixture.h"
+#include "form_scaling.h"
 
 namespace {
 
@@ -126,6 +128,16 @@ TEST_F(WindowLayoutTest, ControlsCarryTheirFontsAndColours) {
         EXPECT_FALSE(button->isDefault());
         EXPECT_FALSE(button->autoDefault());
     }
+}
+
+// The window's controls are made while the application's font is the window's own;
+// afterwards it is the system's again, for the error box and the menus.
+TEST_F(WindowLayoutTest, BuildingTheWindowLeavesTheApplicationFontAsItWas) {
+    const QFont before = QGuiApplication::font();
+    ASSERT_NE(before, Form().Client()->font());
+    const TForm1 another(kDesignPixelsPerInch, BackgroundPictureData());
+    EXPECT_EQ(QGuiApplication::font(), before);
+    EXPECT_EQ(another.Edit1->font(), Form().Edit1->font());
 }
 
 TEST_F(WindowLayoutTest, PictureLiesUnderTheLabelsAndEditBoxesAndButtonsAboveThem) {

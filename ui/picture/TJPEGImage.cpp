@@ -1,13 +1,9 @@
 #include "TJPEGImage.h"
 
 #include <QPainter>
-#include <bit>
 
 #include "errors.h"
 #include "pixel_stretch.h"
-
-// The decoder writes blue, green, red, 0xFF: QImage::Format_RGB32 in a little-endian word.
-static_assert(std::endian::native == std::endian::little, "the picture's pixel layout needs a little-endian machine");
 
 namespace {
 
@@ -42,7 +38,7 @@ const QImage& TJPEGImage::Bitmap(QSize size) {
     }
     WholePixelStretch stretch(own, image);
     try {
-        DecodeJpegBgrx(Bytes(data_), [&stretch](int y, const std::uint8_t* pixels) { stretch.TakeRow(y, pixels); });
+        DecodeJpegRgb(Bytes(data_), [&stretch](int y, const std::uint8_t* pixels) { stretch.TakeRow(y, pixels); });
     } catch (...) {
         broken_ = true;
         throw;

@@ -22,11 +22,10 @@ public:
     bool Grayscale() const { return header_.grayscale; }
     bool ProgressiveEncoding() const { return header_.progressive; }
 
-    // The 32-bit format the picture is held in: words of blue, green, red and 0xFF,
-    // the bytes of the window's backing store (RGB32, or ARGB32_Premultiplied over the
-    // same bytes, which Qt's X11 backing store uses), so that drawing the picture copies
-    // its rows and converts nothing.
-    static constexpr QImage::Format kFormat = QImage::Format_RGB32;
+    // The picture is held as a 24-bit bitmap, bytes of red, green and blue: three
+    // quarters of the memory of the window's 32-bit pixels. Drawing widens each row
+    // of it as it goes into the window, with no 32-bit copy of the whole picture.
+    static constexpr QImage::Format kFormat = QImage::Format_RGB888;
 
     // The picture stretched by whole pixels to `size` (its own size when empty), in
     // kFormat. It is decoded at the first call and held; only a call for another size

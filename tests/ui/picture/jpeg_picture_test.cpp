@@ -109,18 +109,14 @@ TEST(JpegPicture, ReadsTheRealPicturesHeader) {
     EXPECT_FALSE(picture.ProgressiveEncoding());
 }
 
-// Held as 32-bit words 0xFFRRGGBB: every fourth byte that libjpeg writes is 0xFF, as
-// Format_RGB32 requires.
-TEST(JpegPicture, DecodesTheRealPictureTo32BitRgbWithOpaquePadding) {
+// Held as a 24-bit bitmap: 3 bytes a pixel, each row padded to 4 bytes, 1.44 MB for
+// the real picture where 32-bit pixels would take 1.92 MB.
+TEST(JpegPicture, HoldsTheRealPictureAs24BitRgb) {
     const QImage bitmap = DecodedBackground();
     EXPECT_EQ(bitmap.size(), QSize(799, 600));
-    EXPECT_EQ(bitmap.format(), QImage::Format_RGB32);
-    int unset = 0;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const uchar* row = bitmap.constScanLine(y);
-        for (int x = 0; x < bitmap.width(); ++x) unset += row[4 * x + 3] != 0xFF;
-    }
-    EXPECT_EQ(unset, 0);
+    EXPECT_EQ(bitmap.format(), QImage::Format_RGB888);
+    EXPECT_EQ(bitmap.bytesPerLine(), 2400);
+    EXPECT_EQ(bitmap.sizeInBytes(), 2400 * 600);
 }
 
 // The decoder's settings are libjpeg's accurate integer IDCT with fancy upsampling: the
@@ -150,7 +146,7 @@ TEST(JpegPicture, DecodesWithAccurateIdctAndFancyUpsampling) {
         jpeg_destroy_decompress(&cinfo);
         return image;
     };
-    const QImage ours = DecodedBackground().convertToFormat(QImage::Format_RGB888);
+    const QImage ours = DecodedBackground();
     EXPECT_EQ(ours, reference(JDCT_ISLOW, true));
     EXPECT_NE(ours, reference(JDCT_IFAST, true));
     EXPECT_NE(ours, reference(JDCT_ISLOW, false));
@@ -255,7 +251,8 @@ TEST(JpegPicture, DecodesAPictureAtTheLargestSide) {
 
 // The first draw decodes straight into the picture stretched to the drawn size, which is
 // held: the same whole-pixel stretch of the plain decode, and later draws of that size
-// copy the held image without decoding again.
+// draw the held image, widened to the surface's 32 bits unchanged, without decoding
+// again.
 TEST(JpegPicture, HoldsThePictureStretchedAtItsFirstDrawForLaterDraws) {
     TJPEGImage picture;
     picture.LoadFromMemory(BackgroundPictureData());
@@ -263,10 +260,11 @@ TEST(JpegPicture, HoldsThePictureStretchedAtItsFirstDrawForLaterDraws) {
     DrawInto(picture, surface);
     const QImage& held = picture.Bitmap(QSize(797, 600));
     const uchar* heldPixels = held.constBits();
-    EXPECT_EQ(surface, StretchByWholePixels(DecodedBackground(), QSize(797, 600)));
-    EXPECT_EQ(held, surface);
+    const QImage stretched = StretchByWholePixels(DecodedBackground(), QSize(797, 600));
+    EXPECT_EQ(held, stretched);
+    EXPECT_EQ(surface, stretched.convertToFormat(QImage::Format_RGB32));
     surface.fill(Qt::black);
     DrawInto(picture, surface);
     EXPECT_EQ(picture.Bitmap(QSize(797, 600)).constBits(), heldPixels);
-    EXPECT_EQ(surface, held);
+    EXPECT_EQ(surface, stretched.convertToFormat(QImage::Format_RGB32));
 }
