@@ -60,7 +60,8 @@ QImage ReadBitmap(const QByteArray& bmp) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(bmp.constData());
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = bytes + pixels + stride * (height - 1 - y);
-        const unsigned char* maskRow = bytes + mask + maskStride * (height - 1 - y);
+        // A 32-bit image takes its alpha from its pixels and may come without a mask.
+        const unsigned char* maskRow = bits == 32 ? nullptr : bytes + mask + maskStride * (height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             QRgb colour = 0;
