@@ -12,6 +12,8 @@
 #include <iterator>
 #include <limits>
 
+#include "spoken_results.h"
+
 namespace {
 
 // The sunken border of a rect of w x h pixels at (0, 0): an outer ring dark along the
@@ -131,4 +133,5 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+    AnnounceContextMenu(*this);
 }
