@@ -45,6 +45,10 @@ OTHER_ORCA_PATIENCE = 240.0
 QUIET = 0.8
 # How long a key may take before Orca starts to speak of it.
 FIRST_WORD = 5.0
+# How long a key may take before Orca has spoken the words that show it has
+# presented the key's outcome (a role it says, say); a key whose outcome is not
+# spoken in time is left for the checks to report.
+OUTCOME_PATIENCE = 20.0
 
 CAPTION = "Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3."
 # The nine edit boxes in tab order (Button1 after Edit1, Button2 after Edit6).
@@ -64,6 +68,12 @@ BUTTON2 = "Вывести подсказку"
 WRONG = "Задача решена неверно!"
 HINT_MARKER = "Подсказка!"
 ZERO_DIVIDE_MESSAGE = "Invalid floating point operation."
+
+# Words of Orca's that end what it says of a control or an announcement: the
+# role of an edit box, of a button, of a notification.
+EDIT_ROLE = " текст."
+BUTTON_ROLE = "нажимаемая кнопка"
+NOTIFICATION_ROLE = "уведомление"
 
 # The hint boxes, the quantity each holds and its unit in words, as the hint's
 # sentence says them.
@@ -166,12 +176,19 @@ class Speech:
         return (self.pending == 0 and self.begun == self.finished
                 and time.monotonic() - self.last_change >= QUIET)
 
-    def settle(self, begun_before):
-        """Waits for speech to begin (if it does) and then to go quiet."""
+    def settle(self, begun_before, heard_before, outcome):
+        """Waits for speech to begin (if it does), for a message with the words
+        outcome (when given) and then for the speech to go quiet."""
         end = time.monotonic() + FIRST_WORD
         while time.monotonic() < end:
             self.poll()
             if self.begun > begun_before or self.pending:
+                break
+            time.sleep(0.05)
+        end = time.monotonic() + OUTCOME_PATIENCE
+        while outcome and time.monotonic() < end:
+            self.poll()
+            if any(outcome in message for message in self.messages[heard_before:]):
                 break
             time.sleep(0.05)
         wait(self.quiet, "the speech never went quiet")
@@ -284,22 +301,23 @@ class Exercise:
         self.program = subprocess.Popen([program], env=environment, stderr=subprocess.DEVNULL)
         self.steps.append(("start", seconds_of_day()))
         # The window's caption and the focused Edit1, whose role Orca says as «текст».
-        wait(lambda: self.speech.poll() or any("текст" in m for m in self.speech.messages),
+        wait(lambda: self.speech.poll() or any(EDIT_ROLE in m for m in self.speech.messages),
              "Orca never spoke of the focused edit box")
         wait(self.speech.quiet, "the speech never went quiet")
 
-    def key(self, name):
-        """Sends one key once speech is quiet and waits for what is said of it; its step's index."""
+    def key(self, name, outcome=None):
+        """Sends one key once speech is quiet and waits for what is said of it,
+        outcome among it; returns the key's step."""
         wait(self.speech.quiet, "the speech never went quiet")
-        begun = self.speech.begun
+        begun, heard = self.speech.begun, len(self.speech.messages)
         self.steps.append((name, seconds_of_day()))
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-        self.speech.settle(begun)
+        self.speech.settle(begun, heard, outcome)
         return len(self.steps) - 1
 
     def type_text(self, text):
         for character in text:
-            self.key(character)
+            self.key(character, character)
 
     def close(self):
         self.program.terminate()
@@ -379,27 +397,27 @@ def run_exercise(program, speech):
         checks.append(lambda t: t.edit(0, "Edit1", "0"))
         # The context menu, by the Menu key and by Shift+F10.
         for keys in ("Menu", "shift+F10"):
-            step = exercise.key(keys)
+            step = exercise.key(keys, "меню")
             checks.append(lambda t, step=step: t.said(step, lambda line: "меню" in line, "no menu was said"))
-            exercise.key("Escape")
+            exercise.key("Escape", "escape")
 
         exercise.type_text("1")
-        step = exercise.key("Tab")
+        step = exercise.key("Tab", BUTTON_ROLE)
         checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith(BUTTON1), "no Button1"))
         # Judging with R = V = 0 divides zero by zero: the error box.
-        step = exercise.key("space")
+        step = exercise.key("space", BUTTON_ROLE)
         checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith("тревога"), "no alert"))
         checks.append(lambda t, step=step: t.said(step, lambda line: ZERO_DIVIDE_MESSAGE in line, "no message"))
-        exercise.key("Return")
+        exercise.key("Return", BUTTON_ROLE)
 
         def tab_to(edit, value):
-            step = exercise.key("Tab")
+            step = exercise.key("Tab", EDIT_ROLE)
             checks.append(lambda t: t.edit(step, edit, value))
 
         tab_to("Edit3", "0")
         exercise.type_text("1")
         tab_to("Edit6", "0")
-        step = exercise.key("Tab")
+        step = exercise.key("Tab", BUTTON_ROLE)
         checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith(BUTTON2), "no Button2"))
         tab_to("Edit4", "0")
         exercise.type_text("1")
@@ -408,14 +426,14 @@ def run_exercise(program, speech):
         for edit in ("Edit2", "Edit7", "Edit8", "Edit9"):
             tab_to(edit, "0")
         tab_to("Edit1", "1")
-        exercise.key("Tab")
-        step = exercise.key("space")
+        exercise.key("Tab", BUTTON_ROLE)
+        step = exercise.key("space", NOTIFICATION_ROLE)
         checks.append(lambda t, step=step: t.said(step, lambda line: line.endswith(WRONG), "no verdict"))
 
         tab_to("Edit3", "1")
         tab_to("Edit6", "0")
-        exercise.key("Tab")
-        hint = exercise.key("space")
+        exercise.key("Tab", BUTTON_ROLE)
+        hint = exercise.key("space", NOTIFICATION_ROLE)
         values = wait(lambda: hint_values(exercise.program.pid) if len(hint_values(exercise.program.pid)) == 3
                       else None, "the hint boxes could not be read")
         sentence = ", ".join(f"{quantity} {spoken_number(values[edit])} {unit}"
@@ -426,7 +444,7 @@ def run_exercise(program, speech):
                             ("Edit9", values["Edit9"]), ("Edit1", "1"), ("Edit3", "1"), ("Edit6", values["Edit6"])):
             tab_to(edit, value)
         # Back on Button2, its description is short: the hint is not said again.
-        step = exercise.key("Tab")
+        step = exercise.key("Tab", BUTTON_ROLE)
         checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith(BUTTON2), "no Button2"))
         checks.append(lambda t, step=step: t.check(not any(sentence in line for line in t.lines(step)),
                                                    f"the hint was said again on Button2: {t.lines(step)}"))
