@@ -108,6 +108,10 @@ def missing_tool():
         import pyatspi  # noqa: F401
     except ImportError:
         return "python3-pyatspi"
+    # Orca says its own words (roles, states) in the session's language.
+    locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if not any(name.lower().replace("-", "") == "ru_ru.utf8" for name in locales):
+        return "the ru_RU.UTF-8 locale"
     return None
 
 
@@ -120,6 +124,17 @@ def wait(condition, failure, timeout=PATIENCE, step=0.05):
         if time.monotonic() > end:
             raise AssertionError(failure)
         time.sleep(step)
+
+
+def stop(process):
+    """Ends a process this test started, by its own handle."""
+    if process.poll() is None:
+        process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def other_orcas():
@@ -281,13 +296,7 @@ class Session:
 
     def close(self):
         for child in reversed(self.children):
-            if child.poll() is None:
-                child.terminate()
-            try:
-                child.wait(10)
-            except subprocess.TimeoutExpired:
-                child.kill()
-                child.wait()
+            stop(child)
 
 
 class Exercise:
@@ -320,12 +329,7 @@ class Exercise:
             self.key(character, character)
 
     def close(self):
-        self.program.terminate()
-        try:
-            self.program.wait(10)
-        except subprocess.TimeoutExpired:
-            self.program.kill()
-            self.program.wait()
+        stop(self.program)
 
 
 class Transcript:

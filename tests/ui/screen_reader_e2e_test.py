@@ -327,7 +327,7 @@ class ScreenReaderTest(unittest.TestCase):
 
 
 class FreshWindowTest(ScreenReaderTest):
-    def test_every_label_and_edit_box_is_named_and_edit_boxes_know_their_labels(self):
+    def test_every_label_and_edit_box_is_named_and_no_label_relation_stands_for_an_edit_boxs_name(self):
         roles = [role(c) for c in self.controls]
         self.assertEqual(roles.count("label"), 40)
         self.assertEqual(roles.count("text"), 9)
