@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -107,14 +108,48 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 // A text dragged in from elsewhere adds to the text; one moved inside the box
 // leaves its length as it is, and the limit's check covers a copy.
+bool TEdit::RefusesDrop(const QDropEvent& event) const {
+    return event.source() != this && event.mimeData()->hasText() &&
+           !Fits(event.mimeData()->text().size(), /*replacingSelection=*/false);
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (RefusesDrop(*event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (RefusesDrop(*event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
 void TEdit::dropEvent(QDropEvent* event) {
-    if (event->source() != this && event->mimeData()->hasText() &&
-        !Fits(event->mimeData()->text().size(), /*replacingSelection=*/false)) {
+    if (RefusesDrop(*event)) {
         QApplication::beep();
         event->ignore();
         return;
     }
     QLineEdit::dropEvent(event);
+}
+
+// The committed text goes through the limit's check as typing does; a preedit
+// text that would not fit beside the text is left out, with the attributes that
+// stand on it.
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->preeditString().size() <= kMaxTextLength - text().size() - event->commitString().size()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent committed;
+    committed.setCommitString(event->commitString(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&committed);
+    event->accept();
 }
 
 // The line edit's own menu, its Paste command checked as the keys are. The
