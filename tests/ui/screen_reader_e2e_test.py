@@ -480,6 +480,46 @@ class KeyboardOnlyRunTest(ScreenReaderTest):
         print(f"named objects after the hint: {named} of {sum(1 for _ in walk(self.frame))}")
 
 
+class AccessibleEditingTest(ScreenReaderTest):
+    """Any program on the accessibility bus may call an edit box's editable-text
+    methods with any numbers: a range that is not one of the text, and a text
+    past the limit, change nothing, and the program lives on."""
+
+    DIGITS = "0123456789"
+
+    def call(self, method, *arguments):
+        """Calls a method over the bus; a reply that does not come in time, as
+        for ten million characters, is no failure: the text afterwards is."""
+        try:
+            method(*arguments)
+        except Exception as error:  # a time-out of the call
+            print(f"\n{method.__name__}{tuple(a if not isinstance(a, str) else len(a) for a in arguments)}: {error}")
+
+    def test_bad_offsets_and_texts_past_the_limit_change_nothing(self):
+        edit = self.focused()
+        editable = edit.queryEditableText()
+        self.call(editable.setTextContents, self.DIGITS)
+        self.wait_for(lambda: text_of(edit) == self.DIGITS, "SetTextContents of ten digits did not arrive")
+        refused = [
+            (editable.deleteText, 9, 0),
+            (editable.deleteText, 0, -24),
+            (editable.deleteText, 0, -2000000000),
+            (editable.deleteText, 2147483647, -2147483648),
+            (editable.insertText, 0, "7" * 100000, 100000),
+            (editable.setTextContents, "7" * 10000000),
+        ]
+        for method, *arguments in refused:
+            self.call(method, *arguments)
+            self.assertIsNone(self.program.poll(), f"the program ended after {method.__name__}")
+            # The text is read once the program answers again.
+            self.assertEqual(self.wait_for(lambda: text_of(edit), "Edit1 does not answer"), self.DIGITS,
+                             method.__name__)
+        # What is a range of the text still changes it.
+        self.call(editable.deleteText, 0, 5)
+        self.wait_for(lambda: text_of(edit) == self.DIGITS[5:], "DeleteText(0, 5) did not arrive")
+        self.assertIsNone(self.program.poll(), "the program ended")
+
+
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     tool = missing_tool()
