@@ -532,17 +532,25 @@ TEST_F(ProgramTest, RefusesAHugePasteAndCopiesALongTextWhole) {
     CloseWithAltF4(program, window);
 }
 
+// The program's tests that offer texts on the X selections through xclip.
+class XclipProgramTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        if (!OnPath("xclip")) {
+            if (ToolsRequired()) FAIL() << "xclip is not installed";
+            GTEST_SKIP() << "xclip is not installed";
+        }
+        ProgramTest::SetUp();
+    }
+};
+
 // Seconds since `start`, for the figures a test prints.
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A letter with 32,766 combining marks fills Edit1 and is a single character:
 // after Button2 the box is up within half a second, showing only the ends of
 // the text, and its Ctrl+C copies the whole text at once.
-TEST_F(ProgramTest, ShowsTheBoxForOneCharacterThatFillsTheEditBoxAtOnce) {
-    if (!OnPath("xclip")) {
-        if (ToolsRequired()) FAIL() << "xclip is not installed";
-        GTEST_SKIP() << "xclip is not installed";
-    }
+TEST_F(XclipProgramTest, ShowsTheBoxForOneCharacterThatFillsTheEditBoxAtOnce) {
     Child program;
     const std::string window = StartProgram(program);
     ASSERT_FALSE(window.empty());
@@ -580,11 +588,7 @@ TEST_F(ProgramTest, ShowsTheBoxForOneCharacterThatFillsTheEditBoxAtOnce) {
 // drop is offered and taken; onto a text at the limit it is turned away from its
 // entry on, so that the source hears that nothing was dropped, and Edit1 keeps
 // its text.
-TEST_F(ProgramTest, ARefusedDropTellsItsSourceThatNothingWasDropped) {
-    if (!OnPath("xclip")) {
-        if (ToolsRequired()) FAIL() << "xclip is not installed";
-        GTEST_SKIP() << "xclip is not installed";
-    }
+TEST_F(XclipProgramTest, ARefusedDropTellsItsSourceThatNothingWasDropped) {
     Child program;
     const std::string window = StartProgram(program);
     ASSERT_FALSE(window.empty());
