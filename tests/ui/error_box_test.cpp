@@ -2,9 +2,11 @@
 // application object's handling of the exceptions that leave a click.
 #include <QClipboard>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdio>
 #include <stdexcept>
 
 #include "handler_dispatch.h"
@@ -88,6 +90,33 @@ TEST_F(ErrorBoxTest, CtrlCCopiesTheCaptionAndTheText) {
                                          });
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), App().Title().toStdString() + "\nInvalid floating point operation.\n");
+}
+
+// A letter with 32,766 marks is one character that fills the edit box: the box
+// is up and painted within a tenth of a second, shows a few hundred of the marks
+// at most, and Ctrl+C copies them all.
+TEST_F(ErrorBoxTest, ShowsOneCharacterThatFillsTheEditBoxAtOnce) {
+    const QString letter = QStringLiteral("a") + QString(TEdit::kMaxTextLength - 1, QChar(0x0301));
+    Form().Edit1->setText(letter);
+    QGuiApplication::clipboard()->clear();
+    QElapsedTimer clock;
+    qint64 shownAfter = -1;
+    const ShownBox box = CaptureErrorBox(
+        [&] {
+            clock.start();
+            Click(Form().Button2);
+        },
+        [&](QMessageBox& shown) {
+            shown.grab();  // its first paint
+            shownAfter = clock.elapsed();
+            QTest::keyClick(&shown, Qt::Key_C, Qt::ControlModifier);
+        });
+    ASSERT_TRUE(box.shown);
+    std::printf("the box painted %lld ms after the click\n", static_cast<long long>(shownAfter));
+    EXPECT_LT(shownAfter, 100);
+    EXPECT_LE(box.text.size(), 600);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              App().Title() + QStringLiteral("\n'") + letter + QStringLiteral("' is not a valid floating point value.\n"));
 }
 
 // A text at the edit box's length limit: the box shows its ends and is no larger
