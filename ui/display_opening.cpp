@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 #include <QList>
-#include <QScreen>
 #include <QMessageLogger>
+#include <QScreen>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +49,8 @@ void PassOn(const HeldMessage& message) {
     }
 }
 
+// Writes "<programName>: <text>" on standard error and ends the process at once
+// with kNoDisplayExitCode.
 [[noreturn]] void EndWithLine(const char* text) {
     std::fprintf(stderr, "%s: %s\n", guard.programName.constData(), text);
     std::fflush(stderr);

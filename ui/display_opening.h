@@ -36,6 +36,7 @@ public:
     // "<programName>: <kNoUsableScreenText>" on standard error and ends the
     // process with kNoDisplayExitCode, the held messages unseen.
     void EndUnlessScreenUsable() const;
+
     DisplayOpening(const DisplayOpening&) = delete;
     DisplayOpening& operator=(const DisplayOpening&) = delete;
 };

@@ -20,10 +20,12 @@ bool ShownAsBlank(char16_t c) {
     return (c < 0x20 && c != u'\t') || c == 0x85 || c == 0x2028 || c == 0x2029 || c == 0xFFFC;
 }
 
-// Where the head of `text` shown before "…" ends: after as many of its first
-// kShownQuotedEnds grapheme clusters as take at most kShownQuotedUnits code
-// units; a first cluster longer than that is cut after kShownQuotedUnits code
-// units, or one fewer where a surrogate pair would be split.
+// Where the head of `text` shown before "…" ends, in [kShownQuotedUnits - 1,
+// kShownQuotedUnits] or at a cluster boundary in [1, kShownQuotedUnits]: after
+// as many of its first kShownQuotedEnds grapheme clusters as take at most
+// kShownQuotedUnits code units; a first cluster longer than that (the text is
+// then too) is cut after kShownQuotedUnits code units, or one fewer where a
+// surrogate pair would be split. `graphemes` runs over `text`.
 qsizetype HeadEnd(QTextBoundaryFinder& graphemes, const QString& text) {
     graphemes.toStart();
     qsizetype end = 0;
@@ -36,7 +38,8 @@ qsizetype HeadEnd(QTextBoundaryFinder& graphemes, const QString& text) {
     return end;
 }
 
-// Where the tail of `text` shown after "…" starts, as HeadEnd from the other end.
+// Where the tail of `text` shown after "…" starts, in [size - kShownQuotedUnits,
+// size - 1]: as HeadEnd, from the other end.
 qsizetype TailStart(QTextBoundaryFinder& graphemes, const QString& text) {
     graphemes.toEnd();
     const qsizetype size = text.size();

@@ -3,7 +3,8 @@
 
 The program runs on a real X server (Xvfb) under a real window manager
 (openbox), with a session bus and the accessibility bus, and is read through
-pyatspi as a screen reader reads it; keys are typed with xdotool. Usage:
+pyatspi as a screen reader reads it; keys are typed with xdotool, and xclip
+offers a text on the clipboard. Usage:
 
     screen_reader_e2e_test.py PROGRAM [unittest arguments]
 
@@ -58,7 +59,7 @@ GLib = None
 
 
 def missing_tool():
-    for tool in ("Xvfb", "openbox", "xdotool", "dbus-run-session"):
+    for tool in ("Xvfb", "openbox", "xdotool", "xclip", "dbus-run-session"):
         if shutil.which(tool) is None:
             return tool
     if not os.access(BUS_LAUNCHER, os.X_OK):
@@ -507,7 +508,17 @@ class AccessibleEditingTest(ScreenReaderTest):
             (editable.deleteText, 2147483647, -2147483648),
             (editable.insertText, 0, "7" * 100000, 100000),
             (editable.setTextContents, "7" * 10000000),
+            (editable.pasteText, 0),
         ]
+        # What PasteText pastes: the clipboard's text, offered by xclip.
+        clip = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(clip.wait)
+        self.addCleanup(clip.terminate)
+        clip.stdin.write(b"7" * 100000)
+        clip.stdin.close()
+        self.wait_for(lambda: len(subprocess.run(["xclip", "-o", "-selection", "clipboard"],
+                                                 capture_output=True).stdout) == 100000, "xclip did not take the clipboard")
         for method, *arguments in refused:
             self.call(method, *arguments)
             self.assertIsNone(self.program.poll(), f"the program ended after {method.__name__}")
