@@ -8,7 +8,7 @@ void ComputeExerciseValues(ExerciseValues& values) {
     t = CheckedMul(t, values.OrbitRadius);
     t = CheckedDiv(t, GravitationalConstant);
     values.PlanetMass = CheckedToDouble(t);
-    // Volume: v = ((2.355 * R) * R) * R, the constant first.
+    // Volume: v = ((314/75 * R) * R) * R, the constant first.
     t = CheckedMul(VolumeFactor, values.PlanetRadius);
     t = CheckedMul(t, values.PlanetRadius);
     t = CheckedMul(t, values.PlanetRadius);

@@ -83,7 +83,7 @@ TEST_P(ButtonKeyTest, PressesTheFocusedButton) {
     TypeGivenValues("1", "1", "1");  // both actions accept them
     Form().Button2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form().Button2, GetParam());
-    EXPECT_EQ(Text(Form().Edit8), "2,355");
+    EXPECT_EQ(Text(Form().Edit8), "4,18666666666667");
     EXPECT_EQ(Text(Form().Label29), "Подсказка!");
 }
 
