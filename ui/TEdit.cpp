@@ -78,11 +78,21 @@ void TEdit::PasteChecked(QClipboard::Mode mode) {
     if (!pasted.isEmpty() || hasSelectedText()) insert(pasted);
 }
 
-// Shift+F10 opens the context menu as the Menu key does: at the caret.
+// Shift+F10 opens the context menu as the Menu key does: at the caret. Up and
+// Down move the caret as Left and Right do, with the same modifiers.
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         PasteChecked(QClipboard::Clipboard);
         event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) == 0) {
+        QKeyEvent horizontal(event->type(), event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
+                             event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                             event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&horizontal);
+        event->setAccepted(horizontal.isAccepted());
         return;
     }
     if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier) {

@@ -10,7 +10,8 @@
 // input method) is refused whole and the text stays as it was, so that a text is
 // never cut into another number; a refused paste or drop rings the bell.
 // Its context menu opens on the right mouse button, the Menu key and, for
-// keyboards without that key, Shift+F10.
+// keyboards without that key, Shift+F10. Up moves the caret as Left does and
+// Down as Right does, Shift extending the selection.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
