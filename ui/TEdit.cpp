@@ -12,6 +12,8 @@
 #include <iterator>
 #include <limits>
 
+#include "readable_colours.h"
+
 namespace {
 
 // The sunken border of a rect of w x h pixels at (0, 0): an outer ring dark along the
@@ -141,4 +143,19 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void TEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) KeepTextReadable();
+}
+
+void TEdit::KeepTextReadable() {
+    const QPalette system = QApplication::palette(this);
+    QPalette wanted = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        wanted.setColor(group, QPalette::Base,
+                        ReadableBackground(wanted.color(group, QPalette::Text), system.color(group, QPalette::Base)));
+    }
+    if (wanted != palette()) setPalette(wanted);
 }

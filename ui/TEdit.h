@@ -12,6 +12,9 @@
 // Its context menu opens on the right mouse button, the Menu key and, for
 // keyboards without that key, Shift+F10. Up moves the caret as Left does and
 // Down as Right does, Shift extending the selection.
+// Its background is the system's window colour, or white where that colour
+// leaves too little contrast with the box's text colour (readable_colours.h),
+// followed whenever the palette or the style changes.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -32,6 +35,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Whether `length` more characters fit, in place of the selection when
@@ -41,4 +45,7 @@ private:
     // refuses it whole when it does not fit. Checked before the line edit takes
     // the text in: it would record every character for its undo first.
     void PasteChecked(QClipboard::Mode mode);
+    // Sets the background of every colour group from the system's palette and
+    // the box's text colour.
+    void KeepTextReadable();
 };
