@@ -1,7 +1,8 @@
 // The real window on a real X server (Xvfb, openbox), in this process, under the
-// GTK platform theme with the dark Adwaita scheme: the system's window colour is
-// dark, and the nine edit boxes, measured on the screen's own pixels, take white
-// with their green text standing out by at least 4.5:1.
+// GTK platform theme with the dark Adwaita scheme (ui_test_main.cpp sets both from
+// the test's arguments): the system's window colour is dark, and the nine edit
+// boxes, measured on the screen's own pixels, take white with their green text
+// standing out by at least 4.5:1.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -16,8 +17,6 @@
 #include "Unit1.h"
 #include "application.h"
 #include "box_contrast.h"
-#include "decimal_separator.h"
-#include "extended.h"
 #include "readable_colours.h"
 
 namespace {
@@ -33,7 +32,14 @@ QImage ScreenPixels(TForm1& form) {
     return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Where the GTK platform theme is not installed its dark scheme never comes: the
+// test is skipped, and fails under the project's test command (PLANET_REQUIRE_TOOLS=1).
 TEST(DarkGtkTheme, EditBoxesTakeWhiteAndTheirTextReadsOnIt) {
+    if (QApplication::palette().color(QPalette::Window).lightness() >= 128) {
+        const char* required = std::getenv("PLANET_REQUIRE_TOOLS");
+        if (required != nullptr && std::string(required) == "1") FAIL() << "the GTK theme gave no dark scheme";
+        GTEST_SKIP() << "the GTK platform theme gave no dark scheme (qt6-gtk-platformtheme)";
+    }
     const QColor system = QApplication::palette().color(QPalette::Base);
     std::printf("the theme's window colour %s: green on it %s:1\n", qPrintable(system.name()),
                 qPrintable(Figure(ContrastRatio(kGreen, system))));
@@ -71,24 +77,3 @@ TEST(DarkGtkTheme, EditBoxesTakeWhiteAndTheirTextReadsOnIt) {
 }
 
 }  // namespace
-
-// Exit code 77 (skipped) where the GTK platform theme is not installed, and a
-// failure then under the project's test command (PLANET_REQUIRE_TOOLS=1).
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-    // Russian number settings, whatever the shell's locale, read as at start-up.
-    unsetenv("LC_ALL");
-    setenv("LC_NUMERIC", "ru_RU.UTF-8", 1);
-    setenv("QT_QPA_PLATFORMTHEME", "gtk3", 1);
-    setenv("GTK_THEME", "Adwaita:dark", 1);
-    ResetArithmeticEnvironment();
-    ReadDecimalSeparator();
-    TApplication application(argc, argv);
-    if (QApplication::palette().color(QPalette::Window).lightness() >= 128) {
-        std::fprintf(stderr, "the GTK platform theme did not give its dark scheme (qt6-gtk-platformtheme)\n");
-        const char* required = std::getenv("PLANET_REQUIRE_TOOLS");
-        return required != nullptr && std::string(required) == "1" ? 1 : 77;
-    }
-    return RUN_ALL_TESTS();
-}
