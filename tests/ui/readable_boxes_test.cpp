@@ -94,7 +94,8 @@ protected:
             const BoxColours colours = MeasureBox(shot, *box);
             const QString name = box->objectName();
             std::printf("%s: text %s on %s, %s:1\n", qPrintable(name), qPrintable(QColor(colours.text).name()),
-                        qPrintable(QColor(colours.background).name()), qPrintable(QString::number(colours.contrast, 'f', 2)));
+                        qPrintable(QColor(colours.background).name()),
+                        qPrintable(QString::number(colours.contrast, 'f', 2)));
             EXPECT_EQ(QColor(colours.background), QColor(Qt::white)) << name.toStdString();
             EXPECT_GE(colours.contrast, kReadableContrast) << name.toStdString();
         }
@@ -128,8 +129,10 @@ TEST_F(ReadableBoxesTest, AWindowMadeUnderADarkPaletteHasWhiteBoxes) {
 // Under the default palette the boxes keep the system's colour, and after a
 // dark scheme and back the window is as it was, to the pixel.
 TEST_F(ReadableBoxesTest, TheDefaultPaletteLeavesTheWindowAsItWas) {
-    for (TEdit* box : Form().findChildren<TEdit*>())
-        EXPECT_EQ(box->palette().color(QPalette::Base), original_.color(QPalette::Base)) << box->objectName().toStdString();
+    for (TEdit* box : Form().findChildren<TEdit*>()) {
+        EXPECT_EQ(box->palette().color(QPalette::Base), original_.color(QPalette::Base))
+            << box->objectName().toStdString();
+    }
     const QImage before = HintedWindow();
     TakePalette(DarkPalette());
     ASSERT_NE(LogicalPixelsOf(Form()), before);
