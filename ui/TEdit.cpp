@@ -13,6 +13,8 @@
 #include <iterator>
 #include <limits>
 
+#include "readable_colours.h"
+
 namespace {
 
 // The sunken border of a rect of w x h pixels at (0, 0): an outer ring dark along the
@@ -79,11 +81,21 @@ void TEdit::PasteChecked(QClipboard::Mode mode) {
     if (!pasted.isEmpty() || hasSelectedText()) insert(pasted);
 }
 
-// Shift+F10 opens the context menu as the Menu key does: at the caret.
+// Shift+F10 opens the context menu as the Menu key does: at the caret. Up and
+// Down move the caret as Left and Right do, with the same modifiers.
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         PasteChecked(QClipboard::Clipboard);
         event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) == 0) {
+        QKeyEvent horizontal(event->type(), event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
+                             event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                             event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&horizontal);
+        event->setAccepted(horizontal.isAccepted());
         return;
     }
     if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier) {
@@ -166,4 +178,19 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void TEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) KeepTextReadable();
+}
+
+void TEdit::KeepTextReadable() {
+    const QPalette system = QApplication::palette(this);
+    QPalette wanted = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        wanted.setColor(group, QPalette::Base,
+                        ReadableBackground(wanted.color(group, QPalette::Text), system.color(group, QPalette::Base)));
+    }
+    if (wanted != palette()) setPalette(wanted);
 }

@@ -13,7 +13,11 @@
 // source learns that nothing was dropped. An input method's preedit text that
 // does not fit beside the text is not shown.
 // Its context menu opens on the right mouse button, the Menu key and, for
-// keyboards without that key, Shift+F10.
+// keyboards without that key, Shift+F10. Up moves the caret as Left does and
+// Down as Right does, Shift extending the selection.
+// Its background is the system's window colour, or white where that colour
+// leaves too little contrast with the box's text colour (readable_colours.h),
+// followed whenever the palette or the style changes.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -37,6 +41,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Whether `length` more characters fit, in place of the selection when
@@ -49,4 +54,7 @@ private:
     // Whether a drop of `event`'s data would be refused: a text from elsewhere
     // that does not fit beside the text.
     bool RefusesDrop(const QDropEvent& event) const;
+    // Sets the background of every colour group from the system's palette and
+    // the box's text colour.
+    void KeepTextReadable();
 };

@@ -190,7 +190,7 @@ TEST_F(ErrorBoxTest, TheLoopGoesOnAfterAnError) {
     EXPECT_TRUE(RaiseInsideAnEvent([] { throw EOverflow(); }).shown);
     TypeGivenValues("1", "1", "1");
     Click(Form().Button2);
-    EXPECT_EQ(Text(Form().Edit8), "2,355");
+    EXPECT_EQ(Text(Form().Edit8), "4,18666666666667");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ BUTTON1 = "Вывести результат"
 BUTTON2 = "Вывести подсказку"
 VERDICT = "Задача решена верно!"
 # With r = R = V = 1, and "," as the separator of the Russian locale.
-HINT = "Подсказка! М = 14992503748,1259 Гр, v = 2,355 М³, р = 6366243629,77747 Гр/м³"
+HINT = "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³"
 
 # The events a reader that follows the focus acts on, and those that tell of
 # changes elsewhere in the window.
@@ -425,7 +425,7 @@ class KeyboardOnlyRunTest(ScreenReaderTest):
         self.tab_to(EDIT_NAMES["Edit6"])
         self.tab_to(BUTTON2)
         self.tab_to(EDIT_NAMES["Edit4"])
-        self.type_into_focused("6366243629")
+        self.type_into_focused("3581012041")
         self.tab_to(EDIT_NAMES["Edit5"])
         self.type_into_focused("1")
         self.tab_to(EDIT_NAMES["Edit2"])
@@ -463,9 +463,9 @@ class KeyboardOnlyRunTest(ScreenReaderTest):
         for name in ("Edit4", "Edit5", "Edit2", "Edit7"):
             self.tab_to(EDIT_NAMES[name])
         self.tab_to(EDIT_NAMES["Edit8"])
-        self.assertEqual(text_of(self.focused()), "2,355")
+        self.assertEqual(text_of(self.focused()), "4,18666666666667")
         self.tab_to(EDIT_NAMES["Edit9"])
-        self.assertEqual(text_of(self.focused()), "6366243629,77747")
+        self.assertEqual(text_of(self.focused()), "3581012041,74983")
         self.tab_to(EDIT_NAMES["Edit1"])
         # Judging is over: Tab passes the disabled Button1 by.
         self.tab_to(EDIT_NAMES["Edit3"])
