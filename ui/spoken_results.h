@@ -15,9 +15,9 @@ class TForm1;
 void DescribeResults(TForm1& form);
 
 // The hint as one spoken sentence, its numbers and units in words
-// (spoken_number.h), e.g. "Масса 14992503748 запятая 1259 грамм, объём 2
-// запятая 355 кубических метров, плотность 6366243629 запятая 77747 грамм на
-// кубический метр."; empty while no hint is shown.
+// (spoken_number.h), e.g. "Масса 14992503748 запятая 1259 грамм, объём 4
+// запятая 18666666666667 кубических метров, плотность 3581012041 запятая 74983
+// грамм на кубический метр."; empty while no hint is shown.
 QString HintAnnouncement(const TForm1& form);
 
 // After Button1's action the verdict is announced, after Button2's the hint

@@ -130,7 +130,7 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAnd
 TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
     EXPECT_EQ(Accessible(Form().Button1)->text(QAccessible::Description), "Задача не решена.");
     EnterGivenValues();
-    Type(Form().Edit4, QStringLiteral("6366243629"));
+    Type(Form().Edit4, QStringLiteral("3581012041"));
     AccessibilitySpy spy;
     PressWithSpace(Form().Button1);
     const auto description = spy.Of(QAccessible::DescriptionChanged, "Button1");
@@ -191,7 +191,7 @@ TEST_F(AccessibilityTest, TheHintIsAnnouncedOnceAsASentenceInWordsAndItsTextsAre
     EXPECT_FALSE(Accessible(Form().Label29)->state().invisible);
     // Each hint box tells its new text.
     for (const auto& [edit, value] : std::map<QString, QString>{
-             {"Edit6", "14992503748,1259"}, {"Edit8", "2,355"}, {"Edit9", "6366243629,77747"}}) {
+             {"Edit6", "14992503748,1259"}, {"Edit8", "4,18666666666667"}, {"Edit9", "3581012041,74983"}}) {
         SCOPED_TRACE(edit.toStdString());
         const auto updated = spy.Of(QAccessible::TextUpdated, edit);
         ASSERT_FALSE(updated.empty());
