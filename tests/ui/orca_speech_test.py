@@ -3,11 +3,13 @@
 
 The program runs on a display of its own (Xvfb and openbox, set up by the
 caller) with a session bus and an accessibility bus of its own. Orca speaks
-Russian through speech-dispatcher and espeak-ng into a PulseAudio null sink;
-what it said is read from its --debug-file ("SPEECH OUTPUT" lines). The
-exercise is gone through by keys, each key sent once the speech has gone
-quiet, which speech-dispatcher's log at level 5 tells: every message it began
-has ended or been stopped. Usage:
+Russian through speech-dispatcher and espeak-ng into a PulseAudio null sink.
+The exercise is gone through by keys, each key sent once the speech has gone
+quiet, which speech-dispatcher's log at level 5 tells: every message it took
+has begun and ended or been stopped. What Orca said is read from its
+--debug-file ("SPEECH OUTPUT" lines, with their times) once Orca has ended, as
+it writes that file in blocks; each line belongs to the key it followed. The
+checks are on those lines. Usage:
 
     orca_speech_test.py PROGRAM [TRANSCRIPT]
 
@@ -20,6 +22,7 @@ does not end in time. A tool that is not installed makes it exit with code 77
 (skipped), or 1 under the project's test command.
 """
 
+import datetime
 import os
 import re
 import shutil
@@ -27,7 +30,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import datetime
 
 SKIPPED = 77
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -289,10 +291,12 @@ class Session:
                               stderr=subprocess.DEVNULL)
             # Orca refuses to start when another one has appeared meanwhile.
             try:
-                orca.wait(3)
+                code = orca.wait(3)
             except subprocess.TimeoutExpired:
                 return debug_file
             self.children.remove(orca)
+            if not other_orcas():
+                raise AssertionError(f"Orca ended as it started, with exit code {code}")
 
     def close(self):
         for child in reversed(self.children):
