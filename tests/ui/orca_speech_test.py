@@ -40,8 +40,8 @@ TOOLS = ("orca", "speech-dispatcher", "espeak-ng", "pulseaudio", "pactl", "xdoto
 PATIENCE = 60.0
 # How long another Orca of this user may keep running before the test gives up.
 OTHER_ORCA_PATIENCE = 240.0
-# Speech has gone quiet when every message begun has ended and neither Orca
-# nor speech-dispatcher has logged anything for this long: Orca sends what it
+# Speech has gone quiet when every message taken has begun and ended and
+# speech-dispatcher has logged nothing more for this long: Orca sends what it
 # says of one event as several messages, and of a key as several events, one
 # after another.
 QUIET = 0.8
@@ -456,6 +456,7 @@ def run_exercise(program, speech):
         checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith(BUTTON2), "no Button2"))
         checks.append(lambda t, step=step: t.check(not any(sentence in line for line in t.lines(step)),
                                                    f"the hint was said again on Button2: {t.lines(step)}"))
+        checks.append(lambda t, step=step: t.said(step, lambda line: line == HINT_MARKER, "no hint marker"))
         print(f"the hint sentence: {sentence}")
         return exercise.steps, checks
     finally:
