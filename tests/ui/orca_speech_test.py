@@ -40,6 +40,9 @@ TOOLS = ("orca", "speech-dispatcher", "espeak-ng", "pulseaudio", "pactl", "xdoto
 PATIENCE = 60.0
 # How long another Orca of this user may keep running before the test gives up.
 OTHER_ORCA_PATIENCE = 240.0
+# How long Orca may take to end when asked; killed, it would leave the end of
+# its debug file unwritten.
+ORCA_SHUTDOWN = 30.0
 # Speech has gone quiet when every message taken has begun and ended and
 # speech-dispatcher has logged nothing more for this long: Orca sends what it
 # says of one event as several messages, and of a key as several events, one
@@ -128,15 +131,18 @@ def wait(condition, failure, timeout=PATIENCE, step=0.05):
         time.sleep(step)
 
 
-def stop(process):
-    """Ends a process this test started, by its own handle."""
+def stop(process, patience=10.0):
+    """Ends a process this test started, by its own handle; whether it ended
+    when asked, before it had to be killed."""
     if process.poll() is None:
         process.terminate()
     try:
-        process.wait(10)
+        process.wait(patience)
+        return True
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+        return False
 
 
 def other_orcas():
@@ -237,6 +243,8 @@ class Session:
     def __init__(self, folder):
         self.folder = folder
         self.children = []
+        self.orca = None
+        self.orca_ended = True
         self.log = os.path.join(folder, "log")
         os.makedirs(self.log)
 
@@ -293,12 +301,17 @@ class Session:
             try:
                 code = orca.wait(3)
             except subprocess.TimeoutExpired:
+                self.orca = orca
                 return debug_file
             self.children.remove(orca)
             if not other_orcas():
                 raise AssertionError(f"Orca ended as it started, with exit code {code}")
 
     def close(self):
+        """Ends Orca first, while the program it reads is still there, then the rest."""
+        if self.orca is not None:
+            self.children.remove(self.orca)
+            self.orca_ended = stop(self.orca, ORCA_SHUTDOWN)
         for child in reversed(self.children):
             stop(child)
 
@@ -306,12 +319,12 @@ class Session:
 class Exercise:
     """The program with Orca listening: keys in, one step of speech per key."""
 
-    def __init__(self, program, speech):
+    def __init__(self, program, session, speech):
         self.speech = speech
         self.steps = []
         environment = dict(os.environ, LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
         environment.pop("QT_QPA_PLATFORM", None)
-        self.program = subprocess.Popen([program], env=environment, stderr=subprocess.DEVNULL)
+        self.program = session.start([program], env=environment, stderr=subprocess.DEVNULL)
         self.steps.append(("start", seconds_of_day()))
         # The window's caption and the focused Edit1, whose role Orca says as «текст».
         wait(lambda: self.speech.poll() or any(EDIT_ROLE in m for m in self.speech.messages),
@@ -331,9 +344,6 @@ class Exercise:
     def type_text(self, text):
         for character in text:
             self.key(character, character)
-
-    def close(self):
-        stop(self.program)
 
 
 class Transcript:
@@ -397,70 +407,67 @@ def hint_values(pid):
     return values
 
 
-def run_exercise(program, speech):
+def run_exercise(program, session, speech):
     """Goes through the exercise by keys; returns the steps and the checks to make on them."""
-    exercise = Exercise(program, speech)
+    exercise = Exercise(program, session, speech)
     checks = []
-    try:
-        checks.append(lambda t: t.edit(0, "Edit1", "0"))
-        # The context menu, by the Menu key and by Shift+F10.
-        for keys in ("Menu", "shift+F10"):
-            step = exercise.key(keys, "меню")
-            checks.append(lambda t, step=step: t.said(step, lambda line: "меню" in line, "no menu was said"))
-            exercise.key("Escape", "escape")
+    checks.append(lambda t: t.edit(0, "Edit1", "0"))
+    # The context menu, by the Menu key and by Shift+F10.
+    for keys in ("Menu", "shift+F10"):
+        step = exercise.key(keys, "меню")
+        checks.append(lambda t, step=step: t.said(step, lambda line: "меню" in line, "no menu was said"))
+        exercise.key("Escape", "escape")
 
-        exercise.type_text("1")
-        step = exercise.key("Tab", BUTTON_ROLE)
-        checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith(BUTTON1), "no Button1"))
-        # Judging with R = V = 0 divides zero by zero: the error box.
-        step = exercise.key("space", BUTTON_ROLE)
-        checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith("тревога"), "no alert"))
-        checks.append(lambda t, step=step: t.said(step, lambda line: ZERO_DIVIDE_MESSAGE in line, "no message"))
-        exercise.key("Return", BUTTON_ROLE)
+    exercise.type_text("1")
+    step = exercise.key("Tab", BUTTON_ROLE)
+    checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith(BUTTON1), "no Button1"))
+    # Judging with R = V = 0 divides zero by zero: the error box.
+    step = exercise.key("space", BUTTON_ROLE)
+    checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith("тревога"), "no alert"))
+    checks.append(lambda t, step=step: t.said(step, lambda line: ZERO_DIVIDE_MESSAGE in line, "no message"))
+    exercise.key("Return", BUTTON_ROLE)
 
-        def tab_to(edit, value):
-            step = exercise.key("Tab", EDIT_ROLE)
-            checks.append(lambda t: t.edit(step, edit, value))
+    def tab_to(edit, value):
+        step = exercise.key("Tab", EDIT_ROLE)
+        checks.append(lambda t: t.edit(step, edit, value))
 
-        tab_to("Edit3", "0")
-        exercise.type_text("1")
-        tab_to("Edit6", "0")
-        step = exercise.key("Tab", BUTTON_ROLE)
-        checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith(BUTTON2), "no Button2"))
-        tab_to("Edit4", "0")
-        exercise.type_text("1")
-        tab_to("Edit5", "0")
-        exercise.type_text("1")
-        for edit in ("Edit2", "Edit7", "Edit8", "Edit9"):
-            tab_to(edit, "0")
-        tab_to("Edit1", "1")
-        exercise.key("Tab", BUTTON_ROLE)
-        step = exercise.key("space", NOTIFICATION_ROLE)
-        checks.append(lambda t, step=step: t.said(step, lambda line: line.endswith(WRONG), "no verdict"))
+    tab_to("Edit3", "0")
+    exercise.type_text("1")
+    tab_to("Edit6", "0")
+    step = exercise.key("Tab", BUTTON_ROLE)
+    checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith(BUTTON2), "no Button2"))
+    tab_to("Edit4", "0")
+    exercise.type_text("1")
+    tab_to("Edit5", "0")
+    exercise.type_text("1")
+    for edit in ("Edit2", "Edit7", "Edit8", "Edit9"):
+        tab_to(edit, "0")
+    tab_to("Edit1", "1")
+    exercise.key("Tab", BUTTON_ROLE)
+    step = exercise.key("space", NOTIFICATION_ROLE)
+    checks.append(lambda t, step=step: t.said(step, lambda line: line.endswith(WRONG), "no verdict"))
 
-        tab_to("Edit3", "1")
-        tab_to("Edit6", "0")
-        exercise.key("Tab", BUTTON_ROLE)
-        hint = exercise.key("space", NOTIFICATION_ROLE)
-        values = wait(lambda: hint_values(exercise.program.pid) if len(hint_values(exercise.program.pid)) == 3
-                      else None, "the hint boxes could not be read")
-        sentence = ", ".join(f"{quantity} {spoken_number(values[edit])} {unit}"
-                             for edit, quantity, unit in HINT_WORDS) + "."
-        checks.append(lambda t: t.check(sum(sentence in line for line in t.lines(hint)) == 1,
-                                        f"the hint sentence {sentence!r} was not said once: {t.lines(hint)}"))
-        for edit, value in (("Edit4", "1"), ("Edit5", "1"), ("Edit2", "0"), ("Edit7", "0"), ("Edit8", values["Edit8"]),
-                            ("Edit9", values["Edit9"]), ("Edit1", "1"), ("Edit3", "1"), ("Edit6", values["Edit6"])):
-            tab_to(edit, value)
-        # Back on Button2, its description is short: the hint is not said again.
-        step = exercise.key("Tab", BUTTON_ROLE)
-        checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith(BUTTON2), "no Button2"))
-        checks.append(lambda t, step=step: t.check(not any(sentence in line for line in t.lines(step)),
-                                                   f"the hint was said again on Button2: {t.lines(step)}"))
-        checks.append(lambda t, step=step: t.said(step, lambda line: line == HINT_MARKER, "no hint marker"))
-        print(f"the hint sentence: {sentence}")
-        return exercise.steps, checks
-    finally:
-        exercise.close()
+    tab_to("Edit3", "1")
+    tab_to("Edit6", "0")
+    exercise.key("Tab", BUTTON_ROLE)
+    hint = exercise.key("space", NOTIFICATION_ROLE)
+    values = wait(lambda: hint_values(exercise.program.pid) if len(hint_values(exercise.program.pid)) == 3
+                  else None, "the hint boxes could not be read")
+    sentence = ", ".join(f"{quantity} {spoken_number(values[edit])} {unit}"
+                         for edit, quantity, unit in HINT_WORDS) + "."
+    checks.append(lambda t: t.check(sum(sentence in line for line in t.lines(hint)) == 1,
+                                    f"the hint sentence {sentence!r} was not said once: {t.lines(hint)}"))
+    for edit, value in (("Edit4", "1"), ("Edit5", "1"), ("Edit2", "0"), ("Edit7", "0"), ("Edit8", values["Edit8"]),
+                        ("Edit9", values["Edit9"]), ("Edit1", "1"), ("Edit3", "1"), ("Edit6", values["Edit6"])):
+        tab_to(edit, value)
+    # Back on Button2, its description is short: the hint is not said again.
+    step = exercise.key("Tab", HINT_MARKER.rstrip("!"))
+    checks.append(lambda t, step=step: t.said(step, lambda line: line.startswith(BUTTON2), "no Button2"))
+    checks.append(lambda t, step=step: t.check(not any(sentence in line for line in t.lines(step)),
+                                               f"the hint was said again on Button2: {t.lines(step)}"))
+    checks.append(lambda t, step=step: t.said(step, lambda line: line == HINT_MARKER, "no hint marker"))
+    print(f"the hint sentence: {sentence}")
+    return exercise.steps, checks
 
 
 def inner(program, transcript_path):
@@ -472,11 +479,13 @@ def inner(program, transcript_path):
         # Orca's greeting.
         wait(lambda: speech.poll() or speech.begun, "Orca never spoke")
         wait(speech.quiet, "the speech never went quiet")
-        steps, checks = run_exercise(program, speech)
+        steps, checks = run_exercise(program, session, speech)
     finally:
         # Orca writes its debug file in blocks; all of it is there once Orca has ended.
         session.close()
     transcript = Transcript(steps, spoken_lines(orca_log))
+    transcript.check(session.orca_ended, f"Orca did not end within {ORCA_SHUTDOWN:.0f} s of being asked and was "
+                                         "killed: the end of its debug file is lost")
     for check in checks:
         check(transcript)
     print("what Orca said, key by key:\n" + str(transcript))
