@@ -311,7 +311,18 @@ class Session:
         """Ends Orca first, while the program it reads is still there, then the rest."""
         if self.orca is not None:
             self.children.remove(self.orca)
-            self.orca_ended = stop(self.orca, ORCA_SHUTDOWN)
+            self.orca.terminate()
+            # Orca's handler of the signal runs only once its main loop next
+            # calls into Python, which an idle desktop may never make it do: a
+            # Shift key, which Orca hears, wakes it.
+            end = time.monotonic() + ORCA_SHUTDOWN
+            while self.orca.poll() is None and time.monotonic() < end:
+                subprocess.run(["xdotool", "key", "shift"], stderr=subprocess.DEVNULL)
+                try:
+                    self.orca.wait(1)
+                except subprocess.TimeoutExpired:
+                    pass
+            self.orca_ended = stop(self.orca, 0)
         for child in reversed(self.children):
             stop(child)
 
