@@ -1,0 +1,15 @@
+#pragma once
+// The error box: a message box owned by the application window, with the stop
+// icon, one OK button and the application title as caption. While it is up every
+// other window of the application is disabled; afterwards the window that was
+// active is active again and the focus is back on the control that had it.
+#include <windows.h>
+
+#include <string>
+
+// The box's text for an error message (UTF-8): its full-stop rule, and a quoted
+// text of the user's isolated and shortened as the box shows it.
+std::wstring ErrorBoxDisplayText(const class Exception& error);
+
+// Shows text in the error box; returns when the user has closed it.
+void ShowErrorBox(HWND applicationWindow, const std::wstring& title, const std::wstring& text);

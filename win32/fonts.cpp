@@ -1,0 +1,57 @@
+#include "fonts.h"
+
+namespace {
+
+// A device context of the screen for measuring, with font selected for its lifetime.
+class ScreenMeasure {
+public:
+    explicit ScreenMeasure(HFONT font) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, font)) {}
+    ~ScreenMeasure() {
+        SelectObject(dc_, old_);
+        ReleaseDC(nullptr, dc_);
+    }
+    ScreenMeasure(const ScreenMeasure&) = delete;
+    ScreenMeasure& operator=(const ScreenMeasure&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+}  // namespace
+
+HFONT CreateArialFont(int characterHeight, TextStyle style) {
+    LOGFONTW font{};
+    font.lfHeight = -characterHeight;
+    font.lfWeight = style == TextStyle::Bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = style == TextStyle::Italic ? TRUE : FALSE;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+    lstrcpynW(font.lfFaceName, L"Arial", LF_FACESIZE);
+    return CreateFontIndirectW(&font);
+}
+
+SIZE MeasureText(HFONT font, std::wstring_view text) {
+    ScreenMeasure measure(font);
+    SIZE size{};
+    GetTextExtentPoint32W(measure.dc(), text.data(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+int ZeroHeight(int characterHeight) {
+    HFONT font = CreateArialFont(characterHeight, TextStyle::Regular);
+    const int height = MeasureText(font, L"0").cy;
+    DeleteObject(font);
+    return height;
+}
+
+int LineHeight(HFONT font) {
+    ScreenMeasure measure(font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(measure.dc(), &metrics);
+    return metrics.tmHeight;
+}
