@@ -1,0 +1,18 @@
+#!/bin/sh
+# Runs a Windows program under wine in the prefix $1 (made on first use), with
+# wine's own messages off: wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
+# The exit code is the program's.
+prefix=$1
+shift
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEARCH=win64
+# No downloads of wine's .NET and HTML engines into a new prefix.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+if [ ! -e "$prefix/.ready" ]; then
+    mkdir -p "$prefix"
+    # One maker at a time; the others wait and find it made.
+    flock "$prefix/.lock" sh -c '
+        [ -e "$WINEPREFIX/.ready" ] && exit 0
+        wineboot -i >/dev/null 2>&1 && wineserver -w && touch "$WINEPREFIX/.ready"
+    ' || { echo "wine-run.sh: cannot make the wine prefix $prefix" >&2; exit 125; }
+fi
+exec wine "$@"
