@@ -23,7 +23,7 @@ void TLabel::SetDesignCaption(const QString& caption, int designWidth) {
     caption_ = caption;
     const QFontMetrics metrics(font());
     const int natural = metrics.horizontalAdvance(caption_);
-    condensing_ = natural > designWidth + kWidthTolerance ? static_cast<double>(designWidth) / natural : 1.0;
+    condensing_ = LabelCondensing(natural, designWidth);
     FitToCaption(metrics, natural);
     update();
 }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "label_fitting.h"
+
 class QFontMetrics;
 
 // A label: one line of text in its own font and colour, drawn transparently over
@@ -19,10 +21,10 @@ public:
     void SetCaption(const QString& caption);
 
     // Sets the caption the layout was made for, designWidth pixels wide, and fits
-    // the label to it: when the caption comes out more than kWidthTolerance pixels
-    // wider in this font, the label draws this and every later caption condensed
-    // by designWidth / width, so that it ends where the layout expects and runs
-    // into nothing beside it. The caption is measured once.
+    // the label to it (label_fitting.h): when the caption comes out more than
+    // kWidthTolerance pixels wider in this font, the label draws this and every
+    // later caption condensed by designWidth / width, so that it ends where the
+    // layout expects and runs into nothing beside it. The caption is measured once.
     void SetDesignCaption(const QString& caption, int designWidth);
 
     // Horizontal scale of the text: 1, or below 1 when condensed.
@@ -30,7 +32,7 @@ public:
 
     // Pixels by which a caption may come out wider than its layout width before
     // it is condensed.
-    static constexpr int kWidthTolerance = 4;
+    static constexpr int kWidthTolerance = kLabelWidthTolerance;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -12,28 +12,27 @@
 #include "TLabel.h"
 #include "handler_dispatch.h"
 #include "control_factories.h"
-#include "control_table.h"
+#include "control_fields.h"
 #include "decimal_separator.h"
 #include "form_scaling.h"
 #include "form_scrolling.h"
 #include "keyboard_behaviour.h"
 #include "screen_scaling.h"
 #include "spoken_results.h"
+#include "window_description.h"
 
 namespace {
 
 // The numbers of the exercise, kept for the whole run.
 ExerciseValues Values;
 
-constexpr const char* kCaption =
-    "Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3.";
+constexpr const char* kCaption = kForm1Description.caption;
 // Top-left corner of the outer frame on the screen.
-constexpr QPoint kPosition(264, 270);
+constexpr QPoint kPosition(kForm1Description.left, kForm1Description.top);
 // Outer size, frame included.
-constexpr QSize kOuterSize(807, 628);
-// Client area inside a 4-pixel frame and a 19-pixel caption: 807 - 2*4 by
-// 628 - 2*4 - 19. Used where no frame is reported.
-constexpr QSize kClientSize(799, 601);
+constexpr QSize kOuterSize(kForm1Description.outerWidth, kForm1Description.outerHeight);
+// Client area inside the usual frame, used where no frame is reported.
+constexpr QSize kClientSize(kForm1Description.clientWidth, kForm1Description.clientHeight);
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -49,10 +48,8 @@ void SetTextIfChanged(TEdit& edit, const std::string& text) {
 // The controls that take part in the tab order, in that order.
 std::vector<QWidget*> TabOrder(const TForm1& form) {
     std::vector<std::pair<int, QWidget*>> numbered;
-    for (const ControlRow& row : ControlTable()) {
-        if (row.tabOrder == kNoTab) continue;
-        auto* control = std::visit([&form](auto field) -> QWidget* { return form.*field; }, row.field);
-        numbered.emplace_back(row.tabOrder, control);
+    for (const ControlDescription& control : ControlDescriptions()) {
+        if (control.tabIndex != kNoTab) numbered.emplace_back(control.tabIndex, ControlOf(form, control));
     }
     std::sort(numbered.begin(), numbered.end());
     std::vector<QWidget*> order;
@@ -92,7 +89,7 @@ TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
     const FormScale scale = LoadTimeScale(pixelsPerInch);
     {
         const ApplicationFontWhileBuilding buildingFont(client->font());
-        for (const ControlRow& row : ControlTable()) MakeControl(*this, client, row, scale);
+        for (const ControlDescription& control : ControlDescriptions()) MakeControl(*this, client, control, scale);
     }
     client->resize(ContentExtent(*client));
     setWidget(client);

@@ -12,8 +12,8 @@
 // window stays as it was; the exception travels to the application object,
 // which shows it in the error box (application.h).
 //
-// The controls are the fields of Form1Controls (form_controls.h), made from one
-// table (control_table.cpp) by one factory per kind (control_factories.h); the
+// The controls are the fields of Form1Controls (form_controls.h), made from the window's
+// description (control_description.h) by one factory per kind (control_factories.h); the
 // keyboard rules are in keyboard_behaviour.h, scrolling and load-time scaling in
 // form_scrolling.h and form_scaling.h.
 #include <QScrollArea>

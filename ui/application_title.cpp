@@ -1,8 +1,10 @@
 #include "application_title.h"
 
+#include "title_rule.h"
+
 QString ApplicationTitle(const QString& path) {
-    QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
-    if (name.isEmpty()) return name;
-    return name.left(1) + name.mid(1).toLower();
+    const std::string name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toStdString();
+    return QString::fromStdString(ApplicationTitle(name, [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdString();
+    }));
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 
-// The application title for the program file at path: the file's name without
-// its directory, cut at its first ".", every character after the first in lower
-// case ("MYPROG.EXE" gives "Myprog", "a.b.exe" gives "a").
+// The application title (title_rule.h) for the program file at path, with Qt's
+// lower case: "MYPROG.EXE" gives "Myprog", "/opt/Tools.d/PROG" gives "Prog".
 QString ApplicationTitle(const QString& path);

@@ -6,54 +6,52 @@
 #include "TEdit.h"
 #include "TImage.h"
 #include "TLabel.h"
+#include "control_fields.h"
 
 namespace {
 
-QRect ScaledGeometry(const ControlRow& row, FormScale scale) {
-    return ScaleRect(QRect(row.left, row.top, row.width, row.height), scale);
+QRect ScaledGeometry(const ControlDescription& row, FormScale scale) {
+    const Rect scaled = ScaleRect({row.left, row.top, row.width, row.height}, scale);
+    return QRect(scaled.left, scaled.top, scaled.width, scaled.height);
 }
 
-QFont ScaledFont(const ControlRow& row, FormScale scale) {
-    return DesignFont(ScaleValue(row.fontHeight, scale), row.style);
+QFont ScaledFont(const ControlDescription& row, FormScale scale) {
+    return DesignFont(ScaleValue(row.font.height, scale), row.font.style);
 }
 
-void SetTextColour(QWidget& control, QPalette::ColorRole role, QRgb colour) {
+void SetTextColour(QWidget& control, QPalette::ColorRole role, Colour colour) {
     QPalette palette = control.palette();
-    palette.setColor(role, QColor(colour));
+    palette.setColor(role, QColor(colour.red, colour.green, colour.blue));
     control.setPalette(palette);
 }
 
 template <class Control>
-Control* Named(Control* control, const ControlRow& row) {
+Control* Named(Control* control, const ControlDescription& row) {
     control->setObjectName(QString::fromLatin1(row.name));
     return control;
 }
 
 }  // namespace
 
-int EditHeight(const QFont& font) {
-    constexpr int kThinBorders = 8;
-    const int mend = kDesignEditHeight - kThinBorders - ReferenceTextHeight();
-    return QFontMetrics(font).height() + kThinBorders + mend;
-}
+int EditHeight(const QFont& font) { return EditHeight(QFontMetrics(font).height(), ReferenceTextHeight()); }
 
-TImage* MakePicture(QWidget* client, const ControlRow& row, FormScale scale) {
+TImage* MakePicture(QWidget* client, const ControlDescription& row, FormScale scale) {
     auto* picture = Named(new TImage(client), row);
     picture->setGeometry(ScaledGeometry(row, scale));
     return picture;
 }
 
-TLabel* MakeLabel(QWidget* client, const ControlRow& row, FormScale scale) {
+TLabel* MakeLabel(QWidget* client, const ControlDescription& row, FormScale scale) {
     auto* label = Named(new TLabel(client), row);
     label->setFont(ScaledFont(row, scale));
     SetTextColour(*label, QPalette::WindowText, row.colour);
     const QRect geometry = ScaledGeometry(row, scale);
     label->move(geometry.topLeft());
-    label->SetDesignCaption(QString::fromUtf8(row.text), geometry.width());
+    label->SetDesignCaption(QString::fromUtf8(row.caption), geometry.width());
     return label;
 }
 
-TEdit* MakeEdit(QWidget* client, const ControlRow& row, FormScale scale) {
+TEdit* MakeEdit(QWidget* client, const ControlDescription& row, FormScale scale) {
     auto* edit = Named(new TEdit(client), row);
     const QFont font = ScaledFont(row, scale);
     edit->setFont(font);
@@ -61,14 +59,14 @@ TEdit* MakeEdit(QWidget* client, const ControlRow& row, FormScale scale) {
     QRect geometry = ScaledGeometry(row, scale);
     geometry.setHeight(EditHeight(font));
     edit->setGeometry(geometry);
-    edit->setText(QString::fromUtf8(row.text));
+    edit->setText(QString::fromUtf8(row.caption));
     return edit;
 }
 
 // A standard push button draws its caption in the system's button-text colour,
 // so the row's colour is not applied.
-QPushButton* MakeButton(QWidget* client, const ControlRow& row, FormScale scale) {
-    auto* button = Named(new QPushButton(QString::fromUtf8(row.text), client), row);
+QPushButton* MakeButton(QWidget* client, const ControlDescription& row, FormScale scale) {
+    auto* button = Named(new QPushButton(QString::fromUtf8(row.caption), client), row);
     button->setFont(ScaledFont(row, scale));
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -76,11 +74,11 @@ QPushButton* MakeButton(QWidget* client, const ControlRow& row, FormScale scale)
     return button;
 }
 
-void MakeControl(Form1Controls& form, QWidget* client, const ControlRow& row, FormScale scale) {
+void MakeControl(Form1Controls& form, QWidget* client, const ControlDescription& row, FormScale scale) {
     struct Visitor {
         Form1Controls& form;
         QWidget* client;
-        const ControlRow& row;
+        const ControlDescription& row;
         FormScale scale;
         void operator()(TImage* Form1Controls::*field) const { form.*field = MakePicture(client, row, scale); }
         void operator()(TLabel* Form1Controls::*field) const { form.*field = MakeLabel(client, row, scale); }
@@ -89,5 +87,5 @@ void MakeControl(Form1Controls& form, QWidget* client, const ControlRow& row, Fo
             form.*field = MakeButton(client, row, scale);
         }
     };
-    std::visit(Visitor{form, client, row, scale}, row.field);
+    std::visit(Visitor{form, client, row, scale}, FieldOf(row));
 }

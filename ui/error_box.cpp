@@ -6,11 +6,12 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "error_box_rules.h"
 #include "error_box_text.h"
 #include "errors.h"
 
 QString ErrorBoxClipboardText(const QString& caption, const QString& text) {
-    return caption + QLatin1Char('\n') + text + QLatin1Char('\n');
+    return QString::fromStdString(ErrorBoxCopiedText(caption.toStdString(), text.toStdString()));
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // The fields that hold the exercise window's controls, in their declared order.
-// TForm1 (Unit1.h) has them; the control table names them by member pointers of this
-// struct, so it needs only these declarations and not the window.
+// TForm1 (Unit1.h) has them; control_fields.h binds the window's description to them
+// by member pointers of this struct, so it needs only these declarations and not the
+// window.
 class QPushButton;
 class TEdit;
 class TImage;

@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <QFontMetrics>
-#include <algorithm>
 
 const QString& DesignFamily() {
     static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"))
@@ -25,31 +24,7 @@ QFont DesignFont(int pixelHeight, FontStyle style) {
 
 int ReferenceTextHeight() { return QFontMetrics(DesignFont(kDefaultFontHeight)).height(); }
 
-int ScaleValue(int value, FormScale scale) {
-    const long long product = static_cast<long long>(value) * scale.measured;
-    const long long half = scale.reference / 2;
-    const long long rounded =
-        product >= 0 ? (product + half) / scale.reference : -((-product + half) / scale.reference);
-    return static_cast<int>(rounded);
-}
-
-QRect ScaleRect(const QRect& rect, FormScale scale) {
-    const int left = ScaleValue(rect.left(), scale);
-    const int top = ScaleValue(rect.top(), scale);
-    const int right = ScaleValue(rect.left() + rect.width(), scale);
-    const int bottom = ScaleValue(rect.top() + rect.height(), scale);
-    return QRect(left, top, right - left, bottom - top);
-}
-
-int BoundedPixelsPerInch(int pixelsPerInch) {
-    return std::clamp(pixelsPerInch, kMinPixelsPerInch, kMaxPixelsPerInch);
-}
-
 FormScale LoadTimeScale(int pixelsPerInch) {
-    pixelsPerInch = BoundedPixelsPerInch(pixelsPerInch);
-    const int reference = ReferenceTextHeight();
-    if (pixelsPerInch == kDesignPixelsPerInch) return {reference, reference};
-    const int fontHeight = ScaleValue(kDefaultFontHeight, {pixelsPerInch, kDesignPixelsPerInch});
-    const int measured = QFontMetrics(DesignFont(fontHeight)).height();
-    return {measured, reference};
+    return LoadTimeScale(pixelsPerInch,
+                         [](int pixelHeight) { return QFontMetrics(DesignFont(pixelHeight)).height(); });
 }

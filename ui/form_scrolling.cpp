@@ -7,11 +7,9 @@
 namespace {
 
 // Moves bar by the least that brings the span [low, high) of the content into
-// the visible length; a span longer than that shows its start.
+// the visible length.
 void BringIntoView(QScrollBar& bar, int low, int high, int visible) {
-    if (high - low > visible) high = low + visible;
-    if (low < bar.value()) bar.setValue(low);
-    else if (high > bar.value() + visible) bar.setValue(high - visible);
+    bar.setValue(PositionShowing(bar.value(), low, high, visible));
 }
 
 // Scrolls a control that gets the focus into view of its scroll area: the whole
@@ -40,13 +38,14 @@ private:
 }  // namespace
 
 QSize ContentExtent(const QWidget& client) {
-    QSize extent(0, 0);
+    std::vector<Rect> visible;
     for (const QObject* child : client.children()) {
         const auto* control = qobject_cast<const QWidget*>(child);
         if (control == nullptr || !control->isVisibleTo(&client)) continue;
-        extent = extent.expandedTo(QSize(control->x() + control->width(), control->y() + control->height()));
+        visible.push_back({control->x(), control->y(), control->width(), control->height()});
     }
-    return extent;
+    const Size extent = ContentExtent(visible);
+    return QSize(extent.width, extent.height);
 }
 
 void ConfigureScrolling(QScrollArea& area, const std::vector<QWidget*>& focusable) {

@@ -1,19 +1,14 @@
 #pragma once
-// Scrolling of the window's client area. The content's extent is the right and
-// bottom edges of its visible controls (the picture's 797 x 600 at 96 pixels per
-// inch). A scroll bar is shown only on a side where the window's client area is
-// smaller than the extent; a line step is 8 pixels and a page step the visible
-// part; a dragged thumb moves the content when it is released; a control that
-// gets the focus, by any means, is scrolled into view. The scroll area itself
-// never takes the focus.
+// Scrolling of the window's client area by the rules of scrolling_rules.h, on a
+// Qt scroll area, which shows its scroll bars as those rules say. The scroll area
+// itself never takes the focus.
 #include <QSize>
 #include <vector>
 
+#include "scrolling_rules.h"
+
 class QScrollArea;
 class QWidget;
-
-// Pixels scrolled by one line step (an arrow of a scroll bar).
-inline constexpr int kScrollLineStep = 8;
 
 // The extent of the controls on client: the farthest right and bottom edges of
 // its visible children.

@@ -8,17 +8,13 @@
 #include <map>
 
 #include "accessibility_spy.h"
-#include "control_table.h"
+#include "control_fields.h"
 #include "form_fixture.h"
 #include "TImage.h"
 
 namespace {
 
 QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-
-QWidget* ControlOf(TForm1& form, const ControlRow& row) {
-    return std::visit([&form](auto field) -> QWidget* { return form.*field; }, row.field);
-}
 
 QStringList ObjectNames(const QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& related) {
     QStringList names;
@@ -54,12 +50,12 @@ protected:
 };
 
 TEST_F(AccessibilityTest, EveryControlHasItsRoleAndAName) {
-    for (const ControlRow& row : ControlTable()) {
+    for (const ControlDescription& row : ControlDescriptions()) {
         SCOPED_TRACE(row.name);
         QWidget* control = ControlOf(Form(), row);
         QAccessibleInterface* iface = Accessible(control);
         ASSERT_NE(iface, nullptr);
-        const QString caption = QString::fromUtf8(row.text);
+        const QString caption = QString::fromUtf8(row.caption);
         const QString name = iface->text(QAccessible::Name);
         if (qobject_cast<TLabel*>(control)) {
             EXPECT_EQ(iface->role(), QAccessible::StaticText);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "TImage.h"
-#include "control_table.h"
+#include "control_fields.h"
 #include "form_fixture.h"
 
 namespace {
@@ -64,13 +64,9 @@ private:
     bool ready_ = false;
 };
 
-QWidget* ControlOf(const TForm1& form, const ControlRow& row) {
-    return std::visit([&form](auto field) -> QWidget* { return form.*field; }, row.field);
-}
-
 std::vector<QRect> Geometries(const TForm1& form) {
     std::vector<QRect> geometries;
-    for (const ControlRow& row : ControlTable()) geometries.push_back(ControlOf(form, row)->geometry());
+    for (const ControlDescription& row : ControlDescriptions()) geometries.push_back(ControlOf(form, row)->geometry());
     return geometries;
 }
 

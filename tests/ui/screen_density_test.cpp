@@ -10,7 +10,7 @@
 
 #include "TImage.h"
 #include "control_factories.h"
-#include "control_table.h"
+#include "control_fields.h"
 #include "form_fixture.h"
 #include "form_scaling.h"
 
@@ -42,12 +42,13 @@ TEST_F(ScreenDensity, QtDrawsAtTheRatioOfTheBoundedDensity) {
 TEST_F(ScreenDensity, LayoutIsScaledToTheDensityThatRemains) {
     EXPECT_EQ(TForm1::ScreenPixelsPerInch(), layoutPixelsPerInch_);
     const FormScale scale = LoadTimeScale(layoutPixelsPerInch_);
-    for (const ControlRow& row : ControlTable()) {
-        const QWidget* control = std::visit([this](auto field) -> QWidget* { return Form().*field; }, row.field);
-        const QRect expected = ScaleRect(QRect(row.left, row.top, row.width, row.height), scale);
-        if (std::holds_alternative<TLabel* Form1Controls::*>(row.field)) {
+    for (const ControlDescription& row : ControlDescriptions()) {
+        const QWidget* control = std::visit([this](auto field) -> QWidget* { return Form().*field; }, FieldOf(row));
+        const Rect scaled = ScaleRect({row.left, row.top, row.width, row.height}, scale);
+        const QRect expected(scaled.left, scaled.top, scaled.width, scaled.height);
+        if (std::holds_alternative<TLabel* Form1Controls::*>(FieldOf(row))) {
             EXPECT_EQ(control->pos(), expected.topLeft()) << row.name;
-        } else if (std::holds_alternative<TEdit* Form1Controls::*>(row.field)) {
+        } else if (std::holds_alternative<TEdit* Form1Controls::*>(FieldOf(row))) {
             EXPECT_EQ(control->geometry(), QRect(expected.topLeft(), QSize(expected.width(), EditHeight(control->font()))))
                 << row.name;
         } else {
@@ -91,9 +92,9 @@ TEST(LoadTimeScaleBound, WindowsForOneAndFourThousandPixelsPerInchAreThoseOfTheB
         SCOPED_TRACE(c.pixelsPerInch);
         const TForm1 form(c.pixelsPerInch);
         const TForm1 atBound(c.bound);
-        for (const ControlRow& row : ControlTable()) {
+        for (const ControlDescription& row : ControlDescriptions()) {
             const auto place = [&row](const TForm1& f) {
-                return std::visit([&f](auto field) -> QRect { return (f.*field)->geometry(); }, row.field);
+                return std::visit([&f](auto field) -> QRect { return (f.*field)->geometry(); }, FieldOf(row));
             };
             EXPECT_EQ(place(form), place(atBound)) << row.name;
             EXPECT_FALSE(place(form).isEmpty()) << row.name;
