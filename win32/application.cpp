@@ -1,11 +1,11 @@
 #include "application.h"
 
-#include "application_title.h"
 #include "decimal_separator.h"
 #include "error_box.h"
 #include "errors.h"
 #include "extended.h"
 #include "resource_ids.h"
+#include "text_services.h"
 #include "wide_text.h"
 
 namespace {
@@ -157,8 +157,7 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
     auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (application == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_SETTINGCHANGE || (application->taskbarCreated_ != 0 && message == application->taskbarCreated_)) {
-        SetThreadLocale(LOCALE_USER_DEFAULT);
-        ReadDecimalSeparator();
+        RereadDecimalSeparator();
     }
     switch (message) {
         case WM_SYSCOMMAND:

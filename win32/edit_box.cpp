@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "window_description.h"
 
 namespace {
 

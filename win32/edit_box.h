@@ -7,5 +7,8 @@
 
 #include <string>
 
+// The longest text an edit box takes, also the system's own default limit.
+inline constexpr int kMaxEditLength = 32767;
+
 // Creates an edit box child of parent with identifier id and text.
 HWND CreateEditBox(HWND parent, int id, const std::wstring& text);

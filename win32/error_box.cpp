@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "errors.h"
-#include "error_text_rules.h"
+#include "error_box_rules.h"
+#include "text_services.h"
 #include "wide_text.h"
 
 namespace {
@@ -19,7 +20,7 @@ BOOL CALLBACK DisableWindow(HWND window, LPARAM list) {
 }  // namespace
 
 std::wstring ErrorBoxDisplayText(const Exception& error) {
-    return ShownErrorText(ErrorBoxText(error.Message()), error.Quoted());
+    return Wide(ErrorBoxShownText(ErrorBoxText(error.Message()), error.Quoted(), &GraphemeEndsOf));
 }
 
 void ShowErrorBox(HWND applicationWindow, const std::wstring& title, const std::wstring& text) {

@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "wide_text.h"
+
 namespace {
 
 // A device context of the screen for measuring, with font selected for its lifetime.
@@ -21,19 +23,22 @@ private:
 
 }  // namespace
 
-HFONT CreateArialFont(int characterHeight, TextStyle style) {
+HFONT CreateTextFont(const char* family, int characterHeight, FontStyle style, int averageWidth) {
     LOGFONTW font{};
     font.lfHeight = -characterHeight;
-    font.lfWeight = style == TextStyle::Bold ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = style == TextStyle::Italic ? TRUE : FALSE;
+    font.lfWidth = averageWidth;
+    font.lfWeight = style == FontStyle::Bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = style == FontStyle::Italic ? TRUE : FALSE;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-    lstrcpynW(font.lfFaceName, L"Arial", LF_FACESIZE);
+    lstrcpynW(font.lfFaceName, Wide(family).c_str(), LF_FACESIZE);
     return CreateFontIndirectW(&font);
 }
+
+HFONT CreateArialFont(int characterHeight, FontStyle style) { return CreateTextFont("Arial", characterHeight, style); }
 
 SIZE MeasureText(HFONT font, std::wstring_view text) {
     ScreenMeasure measure(font);
@@ -43,15 +48,15 @@ SIZE MeasureText(HFONT font, std::wstring_view text) {
 }
 
 int ZeroHeight(int characterHeight) {
-    HFONT font = CreateArialFont(characterHeight, TextStyle::Regular);
+    HFONT font = CreateArialFont(characterHeight, FontStyle::Regular);
     const int height = MeasureText(font, L"0").cy;
     DeleteObject(font);
     return height;
 }
 
-int LineHeight(HFONT font) {
+TEXTMETRICW FontMetrics(HFONT font) {
     ScreenMeasure measure(font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(measure.dc(), &metrics);
-    return metrics.tmHeight;
+    return metrics;
 }

@@ -5,10 +5,14 @@
 
 #include <string_view>
 
-#include "window_description.h"
+#include "font_style.h"
 
-// Arial of characterHeight pixels in style; the caller deletes it.
-HFONT CreateArialFont(int characterHeight, TextStyle style);
+// The family of the font (UTF-8) in characterHeight pixels and style, its glyphs
+// averageWidth wide (0: the font's own); the caller deletes it.
+HFONT CreateTextFont(const char* family, int characterHeight, FontStyle style, int averageWidth = 0);
+
+// Arial of characterHeight pixels in style.
+HFONT CreateArialFont(int characterHeight, FontStyle style);
 
 // The extent of text drawn on one line in font (a screen measure).
 SIZE MeasureText(HFONT font, std::wstring_view text);
@@ -16,5 +20,5 @@ SIZE MeasureText(HFONT font, std::wstring_view text);
 // The height of "0" in Arial of characterHeight pixels, regular.
 int ZeroHeight(int characterHeight);
 
-// The cell height (ascent plus descent) of font.
-int LineHeight(HFONT font);
+// The metrics of font.
+TEXTMETRICW FontMetrics(HFONT font);

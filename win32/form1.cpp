@@ -8,6 +8,8 @@
 #include "fonts.h"
 #include "resource_ids.h"
 #include "wide_text.h"
+#include "label_fitting.h"
+#include "window_description.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ constexpr int kFirstChildId = 100;
 // Unit-level state of the exercise: the nine values, for the whole run.
 ExerciseValues exerciseValues;
 
-COLORREF ToColorRef(Rgb rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+COLORREF ToColorRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 void RegisterFormClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
@@ -49,8 +51,8 @@ TForm1::TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerI
     : geometry_(PlanFormGeometry(pixelsPerInch)), picture_(picture), reportError_(std::move(reportError)) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterFormClass(instance);
-    const LayoutRect& frame = geometry_.frame;
-    window_ = CreateWindowExW(0, kFormClass, Wide(kWindowCaption).c_str(),
+    const Rect& frame = geometry_.frame;
+    window_ = CreateWindowExW(0, kFormClass, Wide(kForm1Description.caption).c_str(),
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left, frame.top,
                               frame.width, frame.height, owner, nullptr, instance, nullptr);
     if (window_ == nullptr) throw Exception("Error creating window");
@@ -77,39 +79,37 @@ TForm1::~TForm1() {
 
 void TForm1::CreateControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    const int border = GetSystemMetrics(SM_CYBORDER) * geometry_.ratio;
     std::vector<std::pair<int, HWND>> tabbed;
     int id = kFirstChildId;
     for (const ControlPlace& place : geometry_.controls) {
         const ControlDescription& control = *place.control;
-        LayoutRect rect = place.rect;
+        Rect rect = place.rect;
         switch (control.kind) {
             case ControlKind::Picture:
                 pictureRect_ = rect;
                 break;
             case ControlKind::Label: {
-                Label label{&control, rect, Wide(control.text), CreateArialFont(place.fontHeight, control.style),
+                Label label{&control, rect, Wide(control.caption),
+                            CreateTextFont(control.font.family, place.fontHeight, control.font.style),
                             ToColorRef(control.colour)};
-                const SIZE size = MeasureText(label.font, label.caption.empty() ? L" " : label.caption);
-                label.rect.width = size.cx;
-                label.rect.height = size.cy;
+                FitLabel(label, place.fontHeight, rect.width);
                 labels_.push_back(std::move(label));
                 break;
             }
             case ControlKind::Edit:
             case ControlKind::Button: {
-                HFONT font = CreateArialFont(place.fontHeight, control.style);
+                HFONT font = CreateTextFont(control.font.family, place.fontHeight, control.font.style);
                 const bool edit = control.kind == ControlKind::Edit;
-                if (edit) rect.height = LineHeight(font) + 8 * border;
-                HWND child = edit ? CreateEditBox(window_, id, Wide(control.text))
-                                  : CreateWindowExW(0, L"BUTTON", Wide(control.text).c_str(),
+                if (edit) rect.height = geometry_.editHeight;
+                HWND child = edit ? CreateEditBox(window_, id, Wide(control.caption))
+                                  : CreateWindowExW(0, L"BUTTON", Wide(control.caption).c_str(),
                                                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0,
                                                     0, 0, 0, window_, reinterpret_cast<HMENU>(INT_PTR{id}), instance,
                                                     nullptr);
                 SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
                 MoveWindow(child, rect.left, rect.top, rect.width, rect.height, FALSE);
                 children_.push_back({&control, child, rect, font, ToColorRef(control.colour)});
-                tabbed.emplace_back(control.tabOrder, child);
+                tabbed.emplace_back(control.tabIndex, child);
                 break;
             }
         }
@@ -131,17 +131,30 @@ HWND TForm1::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-SIZE TForm1::ContentExtent() const {
-    SIZE extent{pictureRect_.left + pictureRect_.width, pictureRect_.top + pictureRect_.height};
-    for (const Label& label : labels_) {
-        extent.cx = std::max<LONG>(extent.cx, label.rect.left + label.rect.width);
-        extent.cy = std::max<LONG>(extent.cy, label.rect.top + label.rect.height);
+Size TForm1::ContentExtent() const {
+    std::vector<Rect> visible{pictureRect_};
+    for (const Label& label : labels_) visible.push_back(label.rect);
+    for (const Child& child : children_) visible.push_back(child.rect);
+    return ::ContentExtent(visible);
+}
+
+void TForm1::FitLabel(Label& label, int characterHeight, int designWidth) {
+    const std::wstring shown = label.caption.empty() ? std::wstring(L" ") : label.caption;
+    SIZE size = MeasureText(label.font, shown);
+    // A substitute for Arial that draws the caption wider than the layout has
+    // room for draws it with narrower glyphs, until it fits that width.
+    const double condensing = LabelCondensing(size.cx, designWidth);
+    if (condensing < 1) {
+        const FontDescription& font = label.control->font;
+        const int average = FontMetrics(label.font).tmAveCharWidth;
+        for (int width = static_cast<int>(average * condensing + 0.5); width > 0 && size.cx > designWidth; --width) {
+            DeleteObject(label.font);
+            label.font = CreateTextFont(font.family, characterHeight, font.style, width);
+            size = MeasureText(label.font, shown);
+        }
     }
-    for (const Child& child : children_) {
-        extent.cx = std::max<LONG>(extent.cx, child.rect.left + child.rect.width);
-        extent.cy = std::max<LONG>(extent.cy, child.rect.top + child.rect.height);
-    }
-    return extent;
+    label.rect.width = size.cx;
+    label.rect.height = size.cy;
 }
 
 void TForm1::SetLabelCaption(Label& label, const std::string& caption) {

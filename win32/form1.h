@@ -16,13 +16,14 @@
 #include "background_picture.h"
 #include "exercise_actions.h"
 #include "form_geometry.h"
+#include "scrolling_rules.h"
 
 class TForm1 {
 public:
     // A label: drawn by the window, transparent, in its font and colour.
     struct Label {
         const ControlDescription* control;
-        LayoutRect rect;  // in the content, sized to its text
+        Rect rect;  // in the content, sized to its text
         std::wstring caption;
         HFONT font;
         COLORREF colour;
@@ -31,7 +32,7 @@ public:
     struct Child {
         const ControlDescription* control;
         HWND window;
-        LayoutRect rect;  // in the content
+        Rect rect;  // in the content
         HFONT font;
         COLORREF colour;
     };
@@ -54,7 +55,7 @@ public:
     const std::vector<Child>& Children() const { return children_; }
     const BackgroundPicture& Picture() const { return picture_; }
     // The picture's rectangle in the content.
-    LayoutRect PictureRect() const { return pictureRect_; }
+    Rect PictureRect() const { return pictureRect_; }
     const Label* FindLabel(std::string_view name) const;
     HWND FindChild(std::string_view name) const;
 
@@ -62,7 +63,7 @@ public:
     const std::vector<HWND>& TabOrder() const { return tabOrder_; }
 
     // The extent of the content: the farthest right and bottom edges of the controls.
-    SIZE ContentExtent() const;
+    Size ContentExtent() const;
     // How far the content is scrolled.
     POINT ScrollPosition() const { return scroll_; }
 
@@ -90,6 +91,7 @@ private:
     void CreateControls();
     void Paint();
     void SetLabelCaption(Label& label, const std::string& caption);
+    void FitLabel(Label& label, int characterHeight, int designWidth);
     ExerciseFormState ReadFormState() const;
     void WriteFormState(const ExerciseFormState& state);
     void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), bool verdict);
@@ -102,7 +104,7 @@ private:
     HWND window_ = nullptr;
     FormGeometry geometry_;
     BackgroundPicture picture_;
-    LayoutRect pictureRect_;
+    Rect pictureRect_;
     ErrorReporter reportError_;
     std::vector<Label> labels_;
     std::vector<Child> children_;

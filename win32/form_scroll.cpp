@@ -6,18 +6,6 @@
 
 #include "form1.h"
 
-namespace {
-
-// Moves position by the least that brings [low, high) into a view of visible
-// pixels; a span longer than the view shows its start.
-int BringIntoView(int position, int low, int high, int visible) {
-    if (high - low > visible) high = low + visible;
-    if (low < position) return low;
-    if (high > position + visible) return high - visible;
-    return position;
-}
-
-}  // namespace
 
 void TForm1::UpdateScrollBars() {
     RECT client;
@@ -26,22 +14,23 @@ void TForm1::UpdateScrollBars() {
     // The client area measured without scroll bars.
     int width = client.right + ((style & WS_VSCROLL) != 0 ? GetSystemMetrics(SM_CXVSCROLL) : 0);
     int height = client.bottom + ((style & WS_HSCROLL) != 0 ? GetSystemMetrics(SM_CYHSCROLL) : 0);
-    const SIZE extent = ContentExtent();
-    bool vertical = height < extent.cy;
-    bool horizontal = width - (vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0) < extent.cx;
-    if (horizontal && !vertical) vertical = height - GetSystemMetrics(SM_CYHSCROLL) < extent.cy;
+    const Size extent = ContentExtent();
+    const ScrollBars bars =
+        ShownScrollBars({width, height}, extent, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL));
+    const bool vertical = bars.vertical;
+    const bool horizontal = bars.horizontal;
     if (vertical) width -= GetSystemMetrics(SM_CXVSCROLL);
     if (horizontal) height -= GetSystemMetrics(SM_CYHSCROLL);
-    const int x = horizontal ? std::clamp<int>(scroll_.x, 0, std::max<int>(0, extent.cx - width)) : 0;
-    const int y = vertical ? std::clamp<int>(scroll_.y, 0, std::max<int>(0, extent.cy - height)) : 0;
+    const int x = horizontal ? std::clamp<int>(scroll_.x, 0, std::max<int>(0, extent.width - width)) : 0;
+    const int y = vertical ? std::clamp<int>(scroll_.y, 0, std::max<int>(0, extent.height - height)) : 0;
     auto set = [this](int bar, bool shown, int range, int page, int position) {
         SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, shown ? range - 1 : 0,
                         static_cast<UINT>(shown ? page : 0), position, 0};
         SetScrollInfo(window_, bar, &info, FALSE);
         ShowScrollBar(window_, bar, shown ? TRUE : FALSE);
     };
-    set(SB_VERT, vertical, extent.cy, height, y);
-    set(SB_HORZ, horizontal, extent.cx, width, x);
+    set(SB_VERT, vertical, extent.height, height, y);
+    set(SB_HORZ, horizontal, extent.width, width, x);
     ScrollTo(x, y);
 }
 
@@ -80,10 +69,10 @@ void TForm1::ScrollIntoView(HWND control) {
         if (child.window != control) continue;
         RECT client;
         GetClientRect(window_, &client);
-        const int x = BringIntoView(scroll_.x, child.rect.left, child.rect.left + child.rect.width, client.right);
-        const int y = BringIntoView(scroll_.y, child.rect.top, child.rect.top + child.rect.height, client.bottom);
-        const SIZE extent = ContentExtent();
-        ScrollTo(std::clamp<int>(x, 0, std::max<int>(0, extent.cx - client.right)),
-                 std::clamp<int>(y, 0, std::max<int>(0, extent.cy - client.bottom)));
+        const int x = PositionShowing(scroll_.x, child.rect.left, child.rect.left + child.rect.width, client.right);
+        const int y = PositionShowing(scroll_.y, child.rect.top, child.rect.top + child.rect.height, client.bottom);
+        const Size extent = ContentExtent();
+        ScrollTo(std::clamp<int>(x, 0, std::max<int>(0, extent.width - client.right)),
+                 std::clamp<int>(y, 0, std::max<int>(0, extent.height - client.bottom)));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "accessibility.h"
 #include "application.h"
 #include "decimal_separator.h"
 #include "extended.h"
@@ -26,6 +27,7 @@ int RunProgram(ShowState showState, const std::function<void(TApplication&)>& be
         application.HandleException(std::current_exception());
         return 0;
     }
+    WindowAccessibility accessibility(*application.Form1());
     if (beforeShow) beforeShow(application);
     application.ShowMainForm(showState);
     return application.Run();
