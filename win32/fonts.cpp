@@ -23,10 +23,9 @@ private:
 
 }  // namespace
 
-HFONT CreateTextFont(const char* family, int characterHeight, FontStyle style, int averageWidth) {
+HFONT CreateTextFont(const char* family, int characterHeight, FontStyle style) {
     LOGFONTW font{};
     font.lfHeight = -characterHeight;
-    font.lfWidth = averageWidth;
     font.lfWeight = style == FontStyle::Bold ? FW_BOLD : FW_NORMAL;
     font.lfItalic = style == FontStyle::Italic ? TRUE : FALSE;
     font.lfCharSet = DEFAULT_CHARSET;
@@ -52,11 +51,4 @@ int ZeroHeight(int characterHeight) {
     const int height = MeasureText(font, L"0").cy;
     DeleteObject(font);
     return height;
-}
-
-TEXTMETRICW FontMetrics(HFONT font) {
-    ScreenMeasure measure(font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(measure.dc(), &metrics);
-    return metrics;
 }

@@ -7,9 +7,8 @@
 
 #include "font_style.h"
 
-// The family of the font (UTF-8) in characterHeight pixels and style, its glyphs
-// averageWidth wide (0: the font's own); the caller deletes it.
-HFONT CreateTextFont(const char* family, int characterHeight, FontStyle style, int averageWidth = 0);
+// The family (UTF-8) in characterHeight pixels and style; the caller deletes it.
+HFONT CreateTextFont(const char* family, int characterHeight, FontStyle style);
 
 // Arial of characterHeight pixels in style.
 HFONT CreateArialFont(int characterHeight, FontStyle style);
@@ -19,6 +18,3 @@ SIZE MeasureText(HFONT font, std::wstring_view text);
 
 // The height of "0" in Arial of characterHeight pixels, regular.
 int ZeroHeight(int characterHeight);
-
-// The metrics of font.
-TEXTMETRICW FontMetrics(HFONT font);

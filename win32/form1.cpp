@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "decimal_separator.h"
 #include "edit_box.h"
@@ -91,8 +92,8 @@ void TForm1::CreateControls() {
             case ControlKind::Label: {
                 Label label{&control, rect, Wide(control.caption),
                             CreateTextFont(control.font.family, place.fontHeight, control.font.style),
-                            ToColorRef(control.colour)};
-                FitLabel(label, place.fontHeight, rect.width);
+                            ToColorRef(control.colour), 1.0};
+                FitLabel(label, rect.width);
                 labels_.push_back(std::move(label));
                 break;
             }
@@ -138,22 +139,12 @@ Size TForm1::ContentExtent() const {
     return ::ContentExtent(visible);
 }
 
-void TForm1::FitLabel(Label& label, int characterHeight, int designWidth) {
-    const std::wstring shown = label.caption.empty() ? std::wstring(L" ") : label.caption;
-    SIZE size = MeasureText(label.font, shown);
+void TForm1::FitLabel(Label& label, int designWidth) {
+    const SIZE size = MeasureText(label.font, label.caption.empty() ? std::wstring(L" ") : label.caption);
     // A substitute for Arial that draws the caption wider than the layout has
-    // room for draws it with narrower glyphs, until it fits that width.
-    const double condensing = LabelCondensing(size.cx, designWidth);
-    if (condensing < 1) {
-        const FontDescription& font = label.control->font;
-        const int average = FontMetrics(label.font).tmAveCharWidth;
-        for (int width = static_cast<int>(average * condensing + 0.5); width > 0 && size.cx > designWidth; --width) {
-            DeleteObject(label.font);
-            label.font = CreateTextFont(font.family, characterHeight, font.style, width);
-            size = MeasureText(label.font, shown);
-        }
-    }
-    label.rect.width = size.cx;
+    // room for draws it condensed to that width.
+    label.condensing = LabelCondensing(size.cx, designWidth);
+    label.rect.width = label.condensing < 1 ? designWidth : size.cx;
     label.rect.height = size.cy;
 }
 
@@ -164,9 +155,9 @@ void TForm1::SetLabelCaption(Label& label, const std::string& caption) {
                       label.rect.left + label.rect.width - scroll_.x, label.rect.top + label.rect.height - scroll_.y};
     label.caption = wide;
     const SIZE size = MeasureText(label.font, wide.empty() ? L" " : wide);
-    label.rect.width = size.cx;
+    label.rect.width = static_cast<int>(std::ceil(size.cx * label.condensing));
     label.rect.height = size.cy;
-    const RECT after{before.left, before.top, before.left + size.cx, before.top + size.cy};
+    const RECT after{before.left, before.top, before.left + label.rect.width, before.top + size.cy};
     InvalidateRect(window_, &before, FALSE);
     InvalidateRect(window_, &after, FALSE);
 }
@@ -251,7 +242,11 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: {
             const auto control = reinterpret_cast<HWND>(lParam);
             const int code = HIWORD(wParam);
-            if (code == EN_SETFOCUS || code == BN_SETFOCUS) ScrollIntoView(control);
+            if (code == EN_SETFOCUS || code == BN_SETFOCUS) {
+                // The control that has the focus gets it back when the window is active again.
+                lastFocus_ = control;
+                ScrollIntoView(control);
+            }
             if (code != BN_CLICKED || control == nullptr) return 0;
             // The click's dispatch: an exception of the action goes to the error box.
             try {
@@ -264,8 +259,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {
-                HWND focus = GetFocus();
-                if (focus != nullptr && GetParent(focus) == window_) lastFocus_ = focus;
+                break;
             } else if (!activated_) {
                 activated_ = true;
                 MoveFocus(tabOrder_.empty() ? nullptr : tabOrder_.back(), true);

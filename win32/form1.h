@@ -27,6 +27,9 @@ public:
         std::wstring caption;
         HFONT font;
         COLORREF colour;
+        // The horizontal scale it is drawn at: 1, or less where the caption in a
+        // substitute font is wider than the layout allows.
+        double condensing;
     };
     // An edit box or a button: a child window.
     struct Child {
@@ -91,7 +94,7 @@ private:
     void CreateControls();
     void Paint();
     void SetLabelCaption(Label& label, const std::string& caption);
-    void FitLabel(Label& label, int characterHeight, int designWidth);
+    void FitLabel(Label& label, int designWidth);
     ExerciseFormState ReadFormState() const;
     void WriteFormState(const ExerciseFormState& state);
     void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), bool verdict);
