@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "jpeg_error_exit.h"
+#include "pixel_stretch.h"
 // jerror.h defines the JERR_ codes as an enum when included on its own.
 #include <jerror.h>
 
@@ -36,9 +37,15 @@ void TakeHeader(j_decompress_ptr cinfo, void* context) {
     header->progressive = cinfo->progressive_mode != 0;
 }
 
+struct RowsRequest {
+    ChannelOrder order;
+    const JpegRowSink* sink;
+};
+
 void DecodeBody(j_decompress_ptr cinfo, void* context) {
-    const auto& sink = *static_cast<const JpegRowSink*>(context);
-    cinfo->out_color_space = JCS_EXT_RGB;
+    const auto& request = *static_cast<const RowsRequest*>(context);
+    const JpegRowSink& sink = *request.sink;
+    cinfo->out_color_space = request.order == ChannelOrder::Rgb ? JCS_EXT_RGB : JCS_EXT_BGR;
     cinfo->do_fancy_upsampling = TRUE;
     cinfo->dct_method = JDCT_ISLOW;
     jpeg_start_decompress(cinfo);
@@ -88,6 +95,18 @@ JpegHeader ReadJpegHeader(std::span<const std::uint8_t> data) {
     return header;
 }
 
-void DecodeJpegRgb(std::span<const std::uint8_t> data, JpegRowSink sink) {
-    Run(data, DecodeBody, &sink);
+void DecodeJpegRows(std::span<const std::uint8_t> data, ChannelOrder order, JpegRowSink sink) {
+    RowsRequest request{order, &sink};
+    Run(data, DecodeBody, &request);
+}
+
+Bitmap24 DecodeJpegStretched(std::span<const std::uint8_t> data, int width, int height, ChannelOrder order) {
+    const JpegHeader header = ReadJpegHeader(data);
+    Bitmap24 target = Bitmap24::Allocate(width, height, order);
+    if (target.IsNull()) {
+        throw Exception("Out of memory");
+    }
+    WholePixelStretch stretch(header.width, header.height, target);
+    DecodeJpegRows(data, order, [&stretch](int y, const std::uint8_t* pixels) { stretch.TakeRow(y, pixels); });
+    return target;
 }

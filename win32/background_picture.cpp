@@ -5,12 +5,11 @@
 
 #include "errors.h"
 #include "jpeg_indexed_decoder.h"
-#include "pixel_stretch.h"
 
 namespace {
 
-// Bytes of one row of a 24-bit or 8-bit device-independent bitmap: rows end on 4 bytes.
-int DibStride(int width, int bytesPerPixel) { return (width * bytesPerPixel + 3) & ~3; }
+// Bytes of one row of an 8-bit device-independent bitmap: rows end on 4 bytes.
+int DibStride(int width) { return (width + 3) & ~3; }
 
 // A top-down device-independent section of width x height; its bits come back in bits.
 HBITMAP CreateSection(const BITMAPINFO& info, void** bits) {
@@ -32,6 +31,7 @@ BackgroundPicture::~BackgroundPicture() {
 }
 
 void BackgroundPicture::DecodeStretched(int width, int height) {
+    const Bitmap24 stretched = DecodeJpegStretched(data_, width, height, ChannelOrder::Bgr);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -42,30 +42,7 @@ void BackgroundPicture::DecodeStretched(int width, int height) {
     void* bits = nullptr;
     HBITMAP bitmap = CreateSection(info, &bits);
     if (bitmap == nullptr) throw Exception("Out of system resources");
-    const int stride = DibStride(width, 3);
-    const std::vector<ColumnRun> runs = WholePixelColumnRuns(header_.width, width);
-    auto* target = static_cast<std::uint8_t*>(bits);
-    int nextRow = 0;
-    try {
-        DecodeJpegRgb(data_, [&](int y, const std::uint8_t* pixels) {
-            // Target rows whose centre lies over source row y.
-            for (; nextRow < height && WholePixelSourceIndex(nextRow, header_.height, height) == y; ++nextRow) {
-                std::uint8_t* row = target + static_cast<std::size_t>(nextRow) * stride;
-                for (const ColumnRun& run : runs) {
-                    for (int i = 0; i < run.length; ++i) {
-                        const std::uint8_t* from = pixels + 3 * (run.source + i);
-                        std::uint8_t* to = row + 3 * (run.target + i);
-                        to[0] = from[2];
-                        to[1] = from[1];
-                        to[2] = from[0];
-                    }
-                }
-            }
-        });
-    } catch (...) {
-        DeleteObject(bitmap);
-        throw;
-    }
+    std::memcpy(bits, stretched.Bits(), stretched.SizeInBytes());
     bitmap_ = bitmap;
 }
 
@@ -74,7 +51,6 @@ void BackgroundPicture::DecodeIndexed() {
         BITMAPINFOHEADER header;
         RGBQUAD colours[256];
     } info{};
-    std::vector<std::uint8_t> indices;
     const IndexedPicture picture = DecodeJpegIndexed(data_, kQuantizedColours);
     info.header.biSize = sizeof(info.header);
     info.header.biWidth = picture.width;
@@ -90,7 +66,7 @@ void BackgroundPicture::DecodeIndexed() {
     void* bits = nullptr;
     HBITMAP bitmap = CreateSection(reinterpret_cast<const BITMAPINFO&>(info), &bits);
     if (bitmap == nullptr) throw Exception("Out of system resources");
-    const int stride = DibStride(picture.width, 1);
+    const int stride = DibStride(picture.width);
     for (int y = 0; y < picture.height; ++y) {
         std::memcpy(static_cast<std::uint8_t*>(bits) + static_cast<std::size_t>(y) * stride,
                     picture.indices.data() + static_cast<std::size_t>(y) * picture.width,

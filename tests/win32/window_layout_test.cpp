@@ -160,7 +160,7 @@ TEST_F(WindowLayoutTest, PictureIsStretchedByWholePixelColumns) {
     ASSERT_EQ(header.width, 799);
     ASSERT_EQ(header.height, 600);
     std::vector<std::uint8_t> source(static_cast<std::size_t>(799) * 600 * 3);
-    DecodeJpegRgb(data, [&](int y, const std::uint8_t* row) {
+    DecodeJpegRows(data, ChannelOrder::Rgb, [&](int y, const std::uint8_t* row) {
         std::copy(row, row + 799 * 3, source.begin() + static_cast<std::ptrdiff_t>(y) * 799 * 3);
     });
     auto sourcePixel = [&](int x, int y) {
