@@ -49,12 +49,18 @@ using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int kind, int process
 constexpr int kNotificationKindActionCompleted = 2;
 constexpr int kNotificationProcessingMostRecent = 1;
 
+// A function of module by name, as its type; null where the module has none.
+template <class Function>
+Function ProcedureOf(HMODULE module, const char* name) {
+    // Through the generic function type, which any function pointer converts to and back.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
 bool RaiseNotification(HWND source, const std::wstring& text) {
     HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
     if (automation == nullptr) return false;
-    const auto hostProvider =
-        reinterpret_cast<HostProviderFromHwnd>(GetProcAddress(automation, "UiaHostProviderFromHwnd"));
-    const auto raise = reinterpret_cast<RaiseNotificationEvent>(GetProcAddress(automation, "UiaRaiseNotificationEvent"));
+    const auto hostProvider = ProcedureOf<HostProviderFromHwnd>(automation, "UiaHostProviderFromHwnd");
+    const auto raise = ProcedureOf<RaiseNotificationEvent>(automation, "UiaRaiseNotificationEvent");
     bool raised = false;
     IUnknown* provider = nullptr;
     if (hostProvider != nullptr && raise != nullptr && SUCCEEDED(hostProvider(source, &provider)) && provider) {

@@ -3,6 +3,7 @@
 // icon, one OK button and the application title as caption. While it is up every
 // other window of the application is disabled; afterwards the window that was
 // active is active again and the focus is back on the control that had it.
+// Ctrl+C in the box copies its caption and its text, one line each.
 #include <windows.h>
 
 #include <string>

@@ -135,8 +135,11 @@ TEST_F(WindowLayoutTest, LabelsAreDrawnInTheirColours) {
         const RECT rect{label.rect.left, label.rect.top, label.rect.left + label.rect.width,
                         label.rect.top + label.rect.height};
         const int count = CountColour(rect, ColourRef(label.control->colour));
-        if (!label.caption.empty()) EXPECT_GT(count, 0);
-        else if (std::string_view(label.control->name) == "Label29") EXPECT_EQ(count, 0);
+        if (!label.caption.empty()) {
+            EXPECT_GT(count, 0);
+        } else if (std::string_view(label.control->name) == "Label29") {
+            EXPECT_EQ(count, 0);
+        }
     }
 }
 
