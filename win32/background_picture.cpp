@@ -76,12 +76,12 @@ void BackgroundPicture::DecodeIndexed() {
     indexed_ = true;
 }
 
-void BackgroundPicture::Paint(HDC dc, const RECT& target) {
+void BackgroundPicture::Paint(HDC dc, const RECT& target, bool paletteDisplay) {
     const int width = target.right - target.left;
     const int height = target.bottom - target.top;
     if (width <= 0 || height <= 0) return;
     if (bitmap_ == nullptr) {
-        if (IsPaletteDisplay(dc)) DecodeIndexed();
+        if (paletteDisplay) DecodeIndexed();
         else DecodeStretched(width, height);
     }
     HDC source = CreateCompatibleDC(dc);

@@ -9,6 +9,9 @@
 
 #include "jpeg_decoder.h"
 
+// Whether dc's display has 8 bits per pixel or less.
+bool IsPaletteDisplay(HDC dc);
+
 class BackgroundPicture {
 public:
     // Reads the header of data, which must outlive the picture; raises
@@ -26,7 +29,9 @@ public:
     // display of more than 8 bits per pixel whole pixel columns and rows are
     // kept or dropped; on one of 8 bits or less the picture is quantized to 236
     // colours and stretched by the system's halftone stretch.
-    void Paint(HDC dc, const RECT& target);
+    void Paint(HDC dc, const RECT& target) { Paint(dc, target, IsPaletteDisplay(dc)); }
+    // As Paint, for a display of 8 bits per pixel or less when paletteDisplay.
+    void Paint(HDC dc, const RECT& target, bool paletteDisplay);
 
 private:
     void DecodeStretched(int width, int height);
@@ -37,6 +42,3 @@ private:
     HBITMAP bitmap_ = nullptr;
     bool indexed_ = false;
 };
-
-// Whether dc's display has 8 bits per pixel or less.
-bool IsPaletteDisplay(HDC dc);
