@@ -57,23 +57,6 @@ std::vector<QWidget*> TabOrder(const TForm1& form) {
     return order;
 }
 
-// Qt lays out a new edit box's text once in the application's font, before the box
-// takes its own: while the controls are made, the application's font is the form's,
-// so that this layout loads no face the window does not draw with. The
-// application's font is put back afterwards, for the error box and the menus.
-class ApplicationFontWhileBuilding {
-public:
-    explicit ApplicationFontWhileBuilding(const QFont& font) : saved_(QGuiApplication::font()) {
-        QGuiApplication::setFont(font);
-    }
-    ~ApplicationFontWhileBuilding() { QGuiApplication::setFont(saved_); }
-    ApplicationFontWhileBuilding(const ApplicationFontWhileBuilding&) = delete;
-    ApplicationFontWhileBuilding& operator=(const ApplicationFontWhileBuilding&) = delete;
-
-private:
-    const QFont saved_;
-};
-
 }  // namespace
 
 TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
@@ -87,10 +70,7 @@ TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
     client->setAutoFillBackground(true);
     client->setFont(DesignFont(kDefaultFontHeight));
     const FormScale scale = LoadTimeScale(pixelsPerInch);
-    {
-        const ApplicationFontWhileBuilding buildingFont(client->font());
-        for (const ControlDescription& control : ControlDescriptions()) MakeControl(*this, client, control, scale);
-    }
+    for (const ControlDescription& control : ControlDescriptions()) MakeControl(*this, client, control, scale);
     client->resize(ContentExtent(*client));
     setWidget(client);
     Image1->Picture.LoadFromMemory(backgroundPicture);

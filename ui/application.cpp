@@ -32,7 +32,6 @@ int& ArgumentCountWithWholeRatios() {
 TApplication::TApplication(int& /*argc*/, char** argv)
     : QApplication(ArgumentCountWithWholeRatios(), argv),
       title_(ApplicationTitle(applicationFilePath())) {
-    BoundScreenScaling();
     setWindowIcon(ApplicationIcon());
     setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     InstallToolkitTranslation(*this);

@@ -1,5 +1,5 @@
 // The screen's density split into Qt's device-pixel ratio and the density that
-// the layout is scaled to, after it has been taken into 48..480 pixels per inch.
+// the layout is scaled to, which is taken into 48..480 pixels per inch.
 // CTest runs the ScreenDensity tests on offscreen screens of several densities
 // and, for some, with the user's own scale factors, and says through the
 // environment what each should give (tests/ui/CMakeLists.txt).
@@ -32,7 +32,7 @@ protected:
     int layoutPixelsPerInch_ = 0;
 };
 
-TEST_F(ScreenDensity, QtDrawsAtTheRatioOfTheBoundedDensity) {
+TEST_F(ScreenDensity, QtDrawsAtTheWholeRatioOfTheDensity) {
     EXPECT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), ratio_);
     EXPECT_EQ(Form().devicePixelRatioF(), ratio_);
     // What is drawn is that many device pixels per logical pixel, and no more.
