@@ -29,16 +29,3 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelAccessible::rela
     }
     return related;
 }
-
-void AnnounceCaptionChange(TLabel& label, const QString& before) {
-    if (!QAccessible::isActive()) return;
-    const QString& after = label.Caption();
-    if (after.trimmed() != before.trimmed()) {
-        QAccessibleEvent nameChanged(&label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nameChanged);
-    }
-    if (after.isEmpty() != before.isEmpty()) {
-        QAccessibleEvent shown(&label, after.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
-}

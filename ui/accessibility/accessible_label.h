@@ -18,8 +18,3 @@ public:
 private:
     const TLabel& Label() const;
 };
-
-// Tells whoever listens (a screen reader through the accessibility bridge) that
-// the label's caption, before, has changed: its name changed, and it was shown
-// or hidden when the caption became non-empty or empty.
-void AnnounceCaptionChange(TLabel& label, const QString& before);

@@ -7,12 +7,11 @@
 #include <QAccessibleWidget>
 
 class Announcer;
-class TForm1;
 class TImage;
 
 class FormAccessible : public QAccessibleWidget {
 public:
-    explicit FormAccessible(TForm1* form);
+    explicit FormAccessible(QWidget* form);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

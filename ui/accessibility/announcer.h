@@ -9,29 +9,29 @@
 #include <QObject>
 #include <QString>
 
-class TForm1;
+class QWidget;
 
 class Announcer : public QObject {
     Q_OBJECT
 
 public:
     // The announcer of form, made with its first announcement; null before.
-    static Announcer* Of(const TForm1& form);
+    static Announcer* Of(const QWidget& form);
 
     // Announces message through form's announcer.
-    static void Announce(TForm1& form, const QString& message);
+    static void Announce(QWidget& form, const QString& message);
 
     ~Announcer() override;
 
     const QString& Message() const { return message_; }
     bool Shown() const { return shown_; }
-    TForm1& Form() const;
+    QWidget& Form() const;
 
     // The notification object as Qt's accessibility knows it.
     QAccessibleInterface* Interface();
 
 private:
-    explicit Announcer(TForm1& form);
+    explicit Announcer(QWidget& form);
     void Send(QAccessible::Event type);
 
     QString message_;

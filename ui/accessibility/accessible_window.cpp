@@ -1,11 +1,10 @@
 #include "accessible_window.h"
 
 #include "TImage.h"
-#include "Unit1.h"
 #include "accessible_names.h"
 #include "announcer.h"
 
-FormAccessible::FormAccessible(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
+FormAccessible::FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
 // Child windows (the error box, a context menu) are windows of their own.
 QList<QWidget*> FormAccessible::ShownParts() const {
@@ -18,7 +17,7 @@ QList<QWidget*> FormAccessible::ShownParts() const {
 }
 
 // The window's notification, once it has announced something, comes last.
-Announcer* FormAccessible::Notification() const { return Announcer::Of(*static_cast<TForm1*>(widget())); }
+Announcer* FormAccessible::Notification() const { return Announcer::Of(*widget()); }
 
 int FormAccessible::childCount() const {
     return static_cast<int>(ShownParts().size()) + (Notification() != nullptr ? 1 : 0);

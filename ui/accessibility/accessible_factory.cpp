@@ -5,7 +5,7 @@
 #include "TEdit.h"
 #include "TImage.h"
 #include "TLabel.h"
-#include "Unit1.h"
+#include "form_controls.h"
 #include "accessible_edit.h"
 #include "accessible_label.h"
 #include "accessible_window.h"
@@ -22,7 +22,9 @@ bool Is(const QString& className) {
 QAccessibleInterface* ControlInterface(const QString& className, QObject* object) {
     if (Is<TLabel>(className)) return new LabelAccessible(static_cast<TLabel*>(object));
     if (Is<TEdit>(className)) return new EditAccessible(static_cast<TEdit*>(object));
-    if (Is<TForm1>(className)) return new FormAccessible(static_cast<TForm1*>(object));
+    // The exercise window is the widget that holds the window's controls.
+    if (object->isWidgetType() && dynamic_cast<Form1Controls*>(object) != nullptr)
+        return new FormAccessible(static_cast<QWidget*>(object));
     if (Is<TImage>(className)) return new PictureAccessible(static_cast<TImage*>(object));
     return nullptr;
 }

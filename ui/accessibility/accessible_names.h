@@ -8,7 +8,7 @@
 
 class QString;
 class TEdit;
-class TForm1;
+struct Form1Controls;
 class TLabel;
 
 // The most labels that describe one edit box.
@@ -18,11 +18,11 @@ inline constexpr int kMaxDescribingLabels = 5;
 // it in the window give them, whether it is one of the three hint boxes, and the
 // labels that describe it (the rest of the array is null).
 struct AccessibleEditRow {
-    TEdit* TForm1::*edit;
+    TEdit* Form1Controls::*edit;
     const char* quantity;
     const char* unit;
     bool hint;
-    std::array<TLabel* TForm1::*, kMaxDescribingLabels> labels;
+    std::array<TLabel* Form1Controls::*, kMaxDescribingLabels> labels;
 };
 
 // The nine edit boxes, in tab order.

@@ -4,7 +4,7 @@
 
 #include "TEdit.h"
 #include "TLabel.h"
-#include "Unit1.h"
+#include "form_controls.h"
 
 namespace {
 
@@ -14,16 +14,16 @@ namespace {
 // beside a unit is written as the cube sign. "М" and "р" are Cyrillic, r, R, V
 // and v Latin, as in the window.
 constexpr AccessibleEditRow kEdits[] = {
-    {&TForm1::Edit1, "Радиус орбиты спутника r", "М", false, {&TForm1::Label3, &TForm1::Label5}},
-    {&TForm1::Edit3, "Радиус планеты R", "М", false, {&TForm1::Label4, &TForm1::Label10}},
-    {&TForm1::Edit6, "М", "Гр", true, {&TForm1::Label26, &TForm1::Label27, &TForm1::Label25}},
-    {&TForm1::Edit4, "Средняя плотность планеты", "Гр/м³", false, {&TForm1::Label32, &TForm1::Label33}},
-    {&TForm1::Edit5, "Скорость спутника V", "М/с", false, {&TForm1::Label6, &TForm1::Label11}},
-    {&TForm1::Edit2, "Масса планеты", "Гр", false, {&TForm1::Label28, &TForm1::Label15}},
-    {&TForm1::Edit7, "Объём планеты", "М³", false,
-     {&TForm1::Label15, &TForm1::Label30, &TForm1::Label31, &TForm1::Label16, &TForm1::Label17}},
-    {&TForm1::Edit8, "v", "М³", true, {&TForm1::Label26, &TForm1::Label35, &TForm1::Label36, &TForm1::Label37}},
-    {&TForm1::Edit9, "р", "Гр/м³", true, {&TForm1::Label26, &TForm1::Label38, &TForm1::Label39, &TForm1::Label40}},
+    {&Form1Controls::Edit1, "Радиус орбиты спутника r", "М", false, {&Form1Controls::Label3, &Form1Controls::Label5}},
+    {&Form1Controls::Edit3, "Радиус планеты R", "М", false, {&Form1Controls::Label4, &Form1Controls::Label10}},
+    {&Form1Controls::Edit6, "М", "Гр", true, {&Form1Controls::Label26, &Form1Controls::Label27, &Form1Controls::Label25}},
+    {&Form1Controls::Edit4, "Средняя плотность планеты", "Гр/м³", false, {&Form1Controls::Label32, &Form1Controls::Label33}},
+    {&Form1Controls::Edit5, "Скорость спутника V", "М/с", false, {&Form1Controls::Label6, &Form1Controls::Label11}},
+    {&Form1Controls::Edit2, "Масса планеты", "Гр", false, {&Form1Controls::Label28, &Form1Controls::Label15}},
+    {&Form1Controls::Edit7, "Объём планеты", "М³", false,
+     {&Form1Controls::Label15, &Form1Controls::Label30, &Form1Controls::Label31, &Form1Controls::Label16, &Form1Controls::Label17}},
+    {&Form1Controls::Edit8, "v", "М³", true, {&Form1Controls::Label26, &Form1Controls::Label35, &Form1Controls::Label36, &Form1Controls::Label37}},
+    {&Form1Controls::Edit9, "р", "Гр/м³", true, {&Form1Controls::Label26, &Form1Controls::Label38, &Form1Controls::Label39, &Form1Controls::Label40}},
 };
 
 constexpr const char* kHintPrefix = "Подсказка: ";
@@ -42,12 +42,13 @@ QString PictureAccessibleName() { return QString::fromUtf8(kPictureName); }
 
 namespace {
 
-const TForm1* FormOf(const QWidget& control) { return qobject_cast<const TForm1*>(control.window()); }
+// The controls of the window that control lies in, or null outside the exercise window.
+const Form1Controls* FormOf(const QWidget& control) { return dynamic_cast<const Form1Controls*>(control.window()); }
 
 }  // namespace
 
 const AccessibleEditRow* AccessibleEditRowOf(const TEdit& edit) {
-    const TForm1* form = FormOf(edit);
+    const Form1Controls* form = FormOf(edit);
     if (form == nullptr) return nullptr;
     for (const AccessibleEditRow& row : kEdits)
         if (form->*row.edit == &edit) return &row;
@@ -58,18 +59,18 @@ std::vector<TLabel*> DescribingLabels(const TEdit& edit) {
     std::vector<TLabel*> labels;
     const AccessibleEditRow* row = AccessibleEditRowOf(edit);
     if (row == nullptr) return labels;
-    const TForm1* form = FormOf(edit);
-    for (TLabel* TForm1::*field : row->labels)
+    const Form1Controls* form = FormOf(edit);
+    for (TLabel* Form1Controls::*field : row->labels)
         if (field != nullptr) labels.push_back(form->*field);
     return labels;
 }
 
 std::vector<TEdit*> DescribedEdits(const TLabel& label) {
     std::vector<TEdit*> edits;
-    const TForm1* form = FormOf(label);
+    const Form1Controls* form = FormOf(label);
     if (form == nullptr) return edits;
     for (const AccessibleEditRow& row : kEdits)
-        for (TLabel* TForm1::*field : row.labels)
+        for (TLabel* Form1Controls::*field : row.labels)
             if (field != nullptr && form->*field == &label) edits.push_back(form->*row.edit);
     return edits;
 }

@@ -1,11 +1,31 @@
 #include "TLabel.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
 #include <utility>
 
-#include "accessible_label.h"
+namespace {
+
+// Tells whoever listens (a screen reader through the accessibility bridge) that
+// the label's caption, before, has changed: its name (the caption without the
+// spaces at its ends, accessible_label.h) changed, and it was shown or hidden
+// when the caption became non-empty or empty.
+void AnnounceCaptionChange(TLabel& label, const QString& before) {
+    if (!QAccessible::isActive()) return;
+    const QString& after = label.Caption();
+    if (after.trimmed() != before.trimmed()) {
+        QAccessibleEvent nameChanged(&label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
+    if (after.isEmpty() != before.isEmpty()) {
+        QAccessibleEvent shown(&label, after.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+}  // namespace
 
 TLabel::TLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,9 +1,8 @@
 #include "announcer.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
-
-#include "Unit1.h"
 
 namespace {
 
@@ -41,22 +40,22 @@ private:
 
 }  // namespace
 
-Announcer::Announcer(TForm1& form) : QObject(&form) { setObjectName(QStringLiteral("Announcer")); }
+Announcer::Announcer(QWidget& form) : QObject(&form) { setObjectName(QStringLiteral("Announcer")); }
 
 Announcer::~Announcer() {
     if (id_ != 0) QAccessible::deleteAccessibleInterface(id_);
 }
 
-Announcer* Announcer::Of(const TForm1& form) { return form.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly); }
+Announcer* Announcer::Of(const QWidget& form) { return form.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly); }
 
-TForm1& Announcer::Form() const { return *static_cast<TForm1*>(parent()); }
+QWidget& Announcer::Form() const { return *static_cast<QWidget*>(parent()); }
 
 QAccessibleInterface* Announcer::Interface() {
     if (id_ == 0) id_ = QAccessible::registerAccessibleInterface(new AnnouncementAccessible(this));
     return QAccessible::accessibleInterface(id_);
 }
 
-void Announcer::Announce(TForm1& form, const QString& message) {
+void Announcer::Announce(QWidget& form, const QString& message) {
     Announcer* announcer = Of(form);
     if (announcer == nullptr) announcer = new Announcer(form);
     if (announcer->shown_) {
