@@ -38,9 +38,9 @@ const std::map<QString, std::pair<QString, QStringList>> kEditBoxes = {
 class AccessibilityTest : public FormTest {
 protected:
     void EnterGivenValues() {
-        Type(Form().Edit1, QStringLiteral("1"));
-        Type(Form().Edit3, QStringLiteral("1"));
-        Type(Form().Edit5, QStringLiteral("1"));
+        ASSERT_NO_FATAL_FAILURE(Type(Form().Edit1, QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(Type(Form().Edit3, QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(Type(Form().Edit5, QStringLiteral("1")));
     }
     // Presses a button by the keyboard, as a screen reader's user does.
     static void PressWithSpace(QPushButton* button) {
@@ -116,9 +116,9 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAnd
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form().horizontalScrollBar()->isVisible(); }));
     ASSERT_EQ(window->childCount(), 3);
     // Once something was announced, the notification comes last.
-    Type(Form().Edit1, QStringLiteral("1"));
-    Type(Form().Edit3, QStringLiteral("1"));
-    Type(Form().Edit5, QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit1, QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit3, QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit5, QStringLiteral("1")));
     Click(Form().Button1);
     ASSERT_EQ(window->childCount(), 4);
     QAccessibleInterface* notification = window->child(3);
@@ -133,7 +133,7 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAnd
 TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
     EXPECT_EQ(Accessible(Form().Button1)->text(QAccessible::Description), "Задача не решена.");
     EnterGivenValues();
-    Type(Form().Edit4, QStringLiteral("6366243629"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QStringLiteral("6366243629")));
     AccessibilitySpy spy;
     PressWithSpace(Form().Button1);
     const auto description = spy.Of(QAccessible::DescriptionChanged, "Button1");
@@ -157,7 +157,7 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
     ASSERT_EQ(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification).size(), 1u);
     EXPECT_EQ(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification)[0].name, "Задача решена верно!");
 
-    Type(Form().Edit4, QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QStringLiteral("1")));
     spy.Take();
     PressWithSpace(Form().Button1);
     const auto wrong = spy.Of(QAccessible::DescriptionChanged, "Button1");
@@ -227,7 +227,7 @@ TEST_F(AccessibilityTest, AnEditBoxsTextCanBeReadReviewedAndChangedThroughItsInt
     text->selection(0, &start, &end);
     EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 1));
 
-    Type(edit, QStringLiteral("12345"));
+    ASSERT_NO_FATAL_FAILURE(Type(edit, QStringLiteral("12345")));
     EXPECT_EQ(text->characterCount(), 5);
     EXPECT_EQ(text->text(1, 3), "23");
     EXPECT_EQ(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), "3");

@@ -42,7 +42,7 @@ TEST_F(KeyboardTest, ShiftTabWalksBackAndWrapsAround) {
 }
 
 TEST_F(KeyboardTest, TabNeverStopsOnButton1AfterAHint) {
-    TypeGivenValues("1", "1", "1");  // both actions accept them
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));  // both actions accept them
     Click(Form().Button2);
     ASSERT_FALSE(Form().Button1->isEnabled());
     Form().Edit1->setFocus(Qt::TabFocusReason);
@@ -60,7 +60,7 @@ TEST_F(KeyboardTest, CtrlTabDoesNotMoveTheFocus) {
 }
 
 TEST_F(KeyboardTest, KeyboardEntrySelectsTheWholeTextAndAClickDoesNot) {
-    Type(Form().Edit3, QStringLiteral("12,5"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit3, QStringLiteral("12,5")));
     Form().Edit1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form().Edit1, Qt::Key_Tab);  // Button1
     QTest::keyClick(Form().Button1, Qt::Key_Tab);
@@ -70,7 +70,7 @@ TEST_F(KeyboardTest, KeyboardEntrySelectsTheWholeTextAndAClickDoesNot) {
     QTest::keyClick(Form().Button1, Qt::Key_Right);  // an arrow on a button is keyboard entry too
     EXPECT_EQ(Form().Edit3->selectedText(), "12,5");
 
-    Type(Form().Edit6, QStringLiteral("777"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit6, QStringLiteral("777")));
     Form().Edit1->setFocus(Qt::TabFocusReason);
     Click(Form().Edit6);
     EXPECT_EQ(FocusName(), "Edit6");
@@ -80,7 +80,7 @@ TEST_F(KeyboardTest, KeyboardEntrySelectsTheWholeTextAndAClickDoesNot) {
 class ButtonKeyTest : public KeyboardTest, public ::testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(ButtonKeyTest, PressesTheFocusedButton) {
-    TypeGivenValues("1", "1", "1");  // both actions accept them
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));  // both actions accept them
     Form().Button2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form().Button2, GetParam());
     EXPECT_EQ(Text(Form().Edit8), "2,355");
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(EnterAndSpace, ButtonKeyTest,
                          });
 
 TEST_F(KeyboardTest, EnterAndEscapeInAnEditBoxPressNoButton) {
-    TypeGivenValues("1", "1", "1");  // both actions accept them
-    Type(Form().Edit4, QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));  // both actions accept them
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QStringLiteral("1")));
     for (TEdit* edit : {Form().Edit1, Form().Edit4, Form().Edit9}) {
         edit->setFocus(Qt::TabFocusReason);
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
@@ -116,7 +116,7 @@ TEST_F(KeyboardTest, EnterAndEscapeInAnEditBoxPressNoButton) {
 }
 
 TEST_F(KeyboardTest, EscapeOnAButtonPressesNothing) {
-    TypeGivenValues("1", "1", "1");  // both actions accept them
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));  // both actions accept them
     Form().Button2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form().Button2, Qt::Key_Escape);
     EXPECT_EQ(Text(Form().Edit8), "0");
@@ -143,7 +143,7 @@ TEST_F(KeyboardTest, ArrowKeysOnAButtonMoveTheFocusAlongTheTabOrder) {
 }
 
 TEST_F(KeyboardTest, ArrowKeysInAnEditBoxMoveTheCaret) {
-    Type(Form().Edit5, QStringLiteral("123"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit5, QStringLiteral("123")));
     QTest::keyClick(Form().Edit5, Qt::Key_Left);
     EXPECT_EQ(Form().Edit5->cursorPosition(), 2);
     QTest::keyClick(Form().Edit5, Qt::Key_Right);

@@ -49,6 +49,12 @@ void PassOn(const HeldMessage& message) {
 
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        // The held warnings say why; Qt's fatal message would only say to reinstall.
+        for (const HeldMessage& message : guard.held) {
+            const QMessageLogContext held(nullptr, 0, nullptr, message.category.constData());
+            guard.previous(message.type, held, message.text);
+        }
+        std::fflush(stderr);
         std::fprintf(stderr, "%s: %s\n", guard.programName.constData(), kNoDisplayText);
         std::fflush(stderr);
         std::_Exit(kNoDisplayExitCode);

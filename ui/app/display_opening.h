@@ -12,11 +12,11 @@ inline constexpr char kNoDisplayText[] = "не удаётся открыть д�
 
 // Guards the construction of the application object. While it lives, Qt's messages
 // from the constructing thread are held back; a fatal one (Qt can open no platform:
-// no display, a display without a server, no plugin) writes
-// "<programName>: <kNoDisplayText>" on standard error and ends the process with
-// kNoDisplayExitCode, so neither the warnings that led to it nor an abort are seen.
-// When the guard goes, the held messages are passed on to the handler that was in
-// place before. One guard at a time.
+// no display, a display without a server, no plugin) passes the held messages on,
+// which say why, writes "<programName>: <kNoDisplayText>" on standard error as the
+// last line and ends the process with kNoDisplayExitCode, with no abort and without
+// Qt's fatal message. When the guard goes, the held messages are passed on to the
+// handler that was in place before. One guard at a time.
 class DisplayOpening {
 public:
     explicit DisplayOpening(const QByteArray& programName);
