@@ -13,17 +13,19 @@ namespace {
 // sentences around them, the hints from the region "Подсказка:". A raised "3"
 // beside a unit is written as the cube sign. "М" and "р" are Cyrillic, r, R, V
 // and v Latin, as in the window.
+using F = Form1Controls;
+
 constexpr AccessibleEditRow kEdits[] = {
-    {&Form1Controls::Edit1, "Радиус орбиты спутника r", "М", false, {&Form1Controls::Label3, &Form1Controls::Label5}},
-    {&Form1Controls::Edit3, "Радиус планеты R", "М", false, {&Form1Controls::Label4, &Form1Controls::Label10}},
-    {&Form1Controls::Edit6, "М", "Гр", true, {&Form1Controls::Label26, &Form1Controls::Label27, &Form1Controls::Label25}},
-    {&Form1Controls::Edit4, "Средняя плотность планеты", "Гр/м³", false, {&Form1Controls::Label32, &Form1Controls::Label33}},
-    {&Form1Controls::Edit5, "Скорость спутника V", "М/с", false, {&Form1Controls::Label6, &Form1Controls::Label11}},
-    {&Form1Controls::Edit2, "Масса планеты", "Гр", false, {&Form1Controls::Label28, &Form1Controls::Label15}},
-    {&Form1Controls::Edit7, "Объём планеты", "М³", false,
-     {&Form1Controls::Label15, &Form1Controls::Label30, &Form1Controls::Label31, &Form1Controls::Label16, &Form1Controls::Label17}},
-    {&Form1Controls::Edit8, "v", "М³", true, {&Form1Controls::Label26, &Form1Controls::Label35, &Form1Controls::Label36, &Form1Controls::Label37}},
-    {&Form1Controls::Edit9, "р", "Гр/м³", true, {&Form1Controls::Label26, &Form1Controls::Label38, &Form1Controls::Label39, &Form1Controls::Label40}},
+    {&F::Edit1, "Радиус орбиты спутника r", "М", false, {&F::Label3, &F::Label5}},
+    {&F::Edit3, "Радиус планеты R", "М", false, {&F::Label4, &F::Label10}},
+    {&F::Edit6, "М", "Гр", true, {&F::Label26, &F::Label27, &F::Label25}},
+    {&F::Edit4, "Средняя плотность планеты", "Гр/м³", false, {&F::Label32, &F::Label33}},
+    {&F::Edit5, "Скорость спутника V", "М/с", false, {&F::Label6, &F::Label11}},
+    {&F::Edit2, "Масса планеты", "Гр", false, {&F::Label28, &F::Label15}},
+    {&F::Edit7, "Объём планеты", "М³", false,
+     {&F::Label15, &F::Label30, &F::Label31, &F::Label16, &F::Label17}},
+    {&F::Edit8, "v", "М³", true, {&F::Label26, &F::Label35, &F::Label36, &F::Label37}},
+    {&F::Edit9, "р", "Гр/м³", true, {&F::Label26, &F::Label38, &F::Label39, &F::Label40}},
 };
 
 constexpr const char* kHintPrefix = "Подсказка: ";
