@@ -8,6 +8,7 @@ constexpr char32_t kFirstStrongIsolate = U'\u2068';
 constexpr char32_t kPopDirectionalIsolate = U'\u2069';
 constexpr char32_t kEllipsis = U'\u2026';
 constexpr char32_t kReplacement = U'\uFFFD';
+constexpr char32_t kLeftToRightMark = U'\u200E';
 
 // The code points of UTF-8 text; a byte that starts no valid sequence gives U+FFFD.
 std::u32string Decoded(std::string_view text) {
@@ -63,15 +64,57 @@ bool ShownAsBlank(char32_t c) {
     return (c < 0x20 && c != U'\t') || c == 0x85 || c == 0x2028 || c == 0x2029 || c == 0xFFFC;
 }
 
-// The first and last kShownQuotedEnds grapheme clusters with "…" between, or
-// the whole text when that would not make it shorter.
-std::u32string Elided(const std::u32string& text, const GraphemeEnds& graphemeEnds) {
-    const std::vector<std::size_t> ends = graphemeEnds(text);
+// UTF-16 code units of the code point c: what the box lays out and draws.
+std::size_t Units(char32_t c) { return c >= 0x10000 ? 2 : 1; }
+
+// Where the head of `text` shown before "…" ends: after as many of its first
+// kShownQuotedEnds clusters (their ends in `ends`) as take at most
+// kShownQuotedUnits code units; a first cluster longer than that is cut after
+// the code points that fit in them.
+std::size_t HeadEnd(const std::u32string& text, const std::vector<std::size_t>& ends) {
+    std::size_t end = 0;
+    std::size_t units = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < kShownQuotedEnds && i < ends.size(); ++i) {
+        for (; at < ends[i]; ++at) units += Units(text[at]);
+        if (units > kShownQuotedUnits) break;
+        end = ends[i];
+    }
+    if (end == 0) {
+        for (units = 0; end < text.size() && units + Units(text[end]) <= kShownQuotedUnits; ++end)
+            units += Units(text[end]);
+    }
+    return end;
+}
+
+// Where the tail of `text` shown after "…" starts: as HeadEnd, from the other end.
+std::size_t TailStart(const std::u32string& text, const std::vector<std::size_t>& ends) {
     const std::size_t count = ends.size();
-    if (count <= 2 * kShownQuotedEnds + 1) return text;
-    const std::size_t headEnd = ends[kShownQuotedEnds - 1];
-    const std::size_t tailStart = ends[count - kShownQuotedEnds - 1];
-    return text.substr(0, headEnd) + kEllipsis + text.substr(tailStart);
+    std::size_t start = text.size();
+    std::size_t units = 0;
+    std::size_t at = text.size();
+    for (std::size_t i = 0; i < kShownQuotedEnds && i < count; ++i) {
+        const std::size_t previous = i + 2 <= count ? ends[count - 2 - i] : 0;
+        for (; at > previous; --at) units += Units(text[at - 1]);
+        if (units > kShownQuotedUnits) break;
+        start = previous;
+    }
+    if (start == text.size()) {
+        for (units = 0; start > 0 && units + Units(text[start - 1]) <= kShownQuotedUnits; --start)
+            units += Units(text[start - 1]);
+    }
+    return start;
+}
+
+// The head and tail of `text` with "…" between, or the whole text when it has at
+// most 2 x kShownQuotedEnds + 1 grapheme clusters in at most
+// 2 x kShownQuotedUnits + 1 code units.
+std::u32string Elided(const std::u32string& text, const GraphemeEnds& graphemeEnds) {
+    std::size_t units = 0;
+    for (const char32_t c : text) units += Units(c);
+    const std::vector<std::size_t> ends = graphemeEnds(text);
+    if (units <= 2 * kShownQuotedUnits + 1 && ends.size() <= 2 * kShownQuotedEnds + 1) return text;
+    return text.substr(0, HeadEnd(text, ends)) + kEllipsis + text.substr(TailStart(text, ends));
 }
 
 // `shown` between a first-strong isolate and its pop, balanced and blanked, in UTF-8.
@@ -105,7 +148,9 @@ std::string ErrorBoxShownText(std::string_view text, std::optional<QuotedSpan> q
         return std::string(text);
     }
     const std::u32string part = Decoded(text.substr(quoted->offset, quoted->size));
-    return std::string(text.substr(0, quoted->offset)) + Isolated(Elided(part, graphemeEnds)) +
+    std::string shown;
+    AppendUtf8(shown, kLeftToRightMark);
+    return shown.append(text.substr(0, quoted->offset)) + Isolated(Elided(part, graphemeEnds)) +
            std::string(text.substr(quoted->offset + quoted->size));
 }
 

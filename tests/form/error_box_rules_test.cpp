@@ -1,5 +1,6 @@
 // The error box's shown and copied texts, with a made-up grapheme rule: each code
-// point a cluster, a combining accent (U+0300..U+036F) joined to the one before.
+// point a cluster, a combining mark (U+0300..U+036F, U+1D167..U+1D169) joined to
+// the one before.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,12 +12,14 @@ namespace {
 std::vector<std::size_t> AccentsJoin(std::u32string_view text) {
     std::vector<std::size_t> ends;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool joinsNext = i + 1 < text.size() && text[i + 1] >= 0x300 && text[i + 1] <= 0x36F;
+        const char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
+        const bool joinsNext = (next >= 0x300 && next <= 0x36F) || (next >= 0x1D167 && next <= 0x1D169);
         if (!joinsNext) ends.push_back(i + 1);
     }
     return ends;
 }
 
+const std::string kLrm = "\u200E";
 const std::string kFsi = "\u2068";
 const std::string kPdi = "\u2069";
 const std::string kSuffix = "' is not a valid floating point value.";
@@ -27,7 +30,13 @@ std::string ShownFor(const std::string& text) {
     return ErrorBoxShownText(message, QuotedSpan{1, text.size()}, AccentsJoin);
 }
 
-std::string Quoted(const std::string& inside) { return "'" + kFsi + inside + kPdi + kSuffix; }
+std::string Quoted(const std::string& inside) { return kLrm + "'" + kFsi + inside + kPdi + kSuffix; }
+
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
 
 TEST(ErrorBoxShownTextTest, IsolatesTheQuotedTextAndBalancesItsIsolates) {
     struct Case {
@@ -71,6 +80,30 @@ TEST(ErrorBoxShownTextTest, ShowsTheStartAndEndOfALongQuotedText) {
         {accents70, accents32 + "\u2026" + accents32},
     };
     for (const Case& c : cases) EXPECT_EQ(ShownFor(c.text), Quoted(c.inside)) << c.text.size() << " bytes";
+}
+
+// 513 code units are shown whole, 514 are not; each end holds whole clusters of at
+// most 256 code units, and a longer cluster is cut there, never inside a code point.
+TEST(ErrorBoxShownTextTest, ShowsAtMostTwoHundredFiftySixCodeUnitsAtEachEnd) {
+    const std::string acute = "\u0301";
+    const std::string heavy = "e" + Repeated(acute, 9);  // one cluster of ten code units
+    const std::string tremolo = "\U0001D167";              // a mark of two code units
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string inside;
+    };
+    const Case cases[] = {
+        {"51 clusters of ten and 3 more", Repeated(heavy, 51) + "abc", Repeated(heavy, 51) + "abc"},
+        {"51 clusters of ten and 4 more", Repeated(heavy, 51) + "abcd",
+         Repeated(heavy, 25) + "\u2026" + Repeated(heavy, 25) + "abcd"},
+        {"64 clusters of ten", Repeated(heavy, 64), Repeated(heavy, 25) + "\u2026" + Repeated(heavy, 25)},
+        {"a letter with 32766 marks", "a" + Repeated(acute, 32766),
+         "a" + Repeated(acute, 255) + "\u2026" + Repeated(acute, 256)},
+        {"a letter with 300 marks of two code units and one of one", "a" + Repeated(tremolo, 300) + acute,
+         "a" + Repeated(tremolo, 127) + "\u2026" + Repeated(tremolo, 127) + acute},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownFor(c.text), Quoted(c.inside)) << c.name;
 }
 
 TEST(ErrorBoxShownTextTest, ShowsAByteThatIsNoUtf8AsTheReplacementCharacter) {

@@ -126,8 +126,8 @@ TEST_F(WindowLayoutTest, ControlsCarryTheirFontsAndColours) {
     }
 }
 
-// The window's controls are made while the application's font is the window's own;
-// afterwards it is the system's again, for the error box and the menus.
+// Building the window sets no font of the application's: the error box and the
+// menus keep the system's.
 TEST_F(WindowLayoutTest, BuildingTheWindowLeavesTheApplicationFontAsItWas) {
     const QFont before = QGuiApplication::font();
     ASSERT_NE(before, Form().Client()->font());
