@@ -18,7 +18,7 @@ struct IAccPropServices;
 std::wstring AccessibleEditName(std::string_view edit);
 
 // Button2's description for what the window shows: the hint marker with the
-// three hint values, e.g. "Подсказка! М = 1 Гр, v = 2,355 М³, р = 0,42 Гр/м³";
+// three hint values, e.g. "Подсказка! М = 1 Гр, v = 4,18666666666667 М³, р = 0,24 Гр/м³";
 // empty before the hint is given.
 std::wstring HintSummary(const TForm1& form);
 

@@ -2,7 +2,7 @@
 // is written.
 #include <windows.h>
 
-#include "program.h"
+#include "run_program.h"
 
 extern "C" int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
     return RunProgram(StartupShowState());

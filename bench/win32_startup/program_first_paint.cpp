@@ -1,7 +1,7 @@
 // The program as it starts, to its first painted frame.
-#include "application.h"
+#include "application_object.h"
 #include "first_paint.h"
-#include "program.h"
+#include "run_program.h"
 
 int main() {
     return RunProgram(ShowState::Normal, [](TApplication& application) { ReportFirstPaint(application.Form1()->Handle()); });

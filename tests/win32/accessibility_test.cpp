@@ -63,12 +63,12 @@ TEST_F(AccessibilityTest, EachPressAnnouncesWhatItShowed) {
     SetText("Edit1", L"1");
     SetText("Edit3", L"1");
     SetText("Edit5", L"1");
-    SetText("Edit4", L"6366243629,77747");
+    SetText("Edit4", L"3581012041,74983");
     Click("Button1");
     EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()), "Задача решена верно!");
     Click("Button2");
     EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()),
-              "Подсказка! М = 14992503748,1259 Гр, v = 2,355 М³, р = 6366243629,77747 Гр/м³");
+              "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³");
     EXPECT_EQ(Narrow(HintSummary(Form())), Narrow(Accessibility().LastAnnouncement()));
 }
 

@@ -25,8 +25,8 @@ TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
     TypeGivenValues(L"1", L"1", L"1");
     Click("Button2");
     EXPECT_EQ(Narrow(Text("Edit6")), "14992503748,1259");
-    EXPECT_EQ(Narrow(Text("Edit8")), "2,355");
-    EXPECT_EQ(Narrow(Text("Edit9")), "6366243629,77747");
+    EXPECT_EQ(Narrow(Text("Edit8")), "4,18666666666667");
+    EXPECT_EQ(Narrow(Text("Edit9")), "3581012041,74983");
     EXPECT_EQ(Narrow(Caption("Label29")), "Подсказка!");
     EXPECT_GT(Form().FindLabel("Label29")->rect.width, 4);
     EXPECT_FALSE(IsWindowEnabled(Child("Button1")));
@@ -36,7 +36,7 @@ TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
 
 TEST_F(ActionsTest, JudgingShowsTheVerdictAndWidensItsLabelToTheRight) {
     TypeGivenValues(L"1", L"1", L"1");
-    SetText("Edit4", L"6366243629,77747");
+    SetText("Edit4", L"3581012041,74983");
     Click("Button1");
     EXPECT_EQ(Narrow(Caption("Label22")), "Задача решена верно!");
     const int correctWidth = Form().FindLabel("Label22")->rect.width;
@@ -62,7 +62,7 @@ struct FailureCase {
 // The caption is the title of the test program's file, planet-exercise-window-tests.exe, which keeps its first letter small.
 const FailureCase kFailures[] = {
     {"fresh window, judging 0 / 0", L"0", L"0", L"0", "Button1", "Invalid floating point operation."},
-    {"a letter", L"x", L"1", L"1", "Button2", "'\u2068x\u2069' is not a valid floating point value."},
+    {"a letter", L"x", L"1", L"1", "Button2", "\u200E'\u2068x\u2069' is not a valid floating point value."},
     {"R of zero", L"1", L"0", L"1", "Button2", "Floating point division by zero."},
     {"a value beyond double", L"1e309", L"1", L"1", "Button2", "Floating point overflow."},
 };
@@ -83,15 +83,16 @@ TEST_F(ActionsTest, AFailureShowsItsMessageCaptionedWithTheTitleAndChangesNothin
     // The arithmetic is clean again: the next action succeeds.
     TypeGivenValues(L"1", L"1", L"1");
     Click("Button2");
-    EXPECT_EQ(Narrow(Text("Edit8")), "2,355");
+    EXPECT_EQ(Narrow(Text("Edit8")), "4,18666666666667");
 }
 
-// A long text of the user's shows its first and last 32 characters.
+// A long text of the user's shows its first and last 32 characters; a message
+// that quotes one starts with a left-to-right mark.
 TEST_F(ActionsTest, ALongQuotedTextIsShortenedInTheBox) {
     TypeGivenValues(std::wstring(40, L'a').append(40, L'b').c_str(), L"1", L"1");
     Click("Button2");
     ASSERT_EQ(errorBoxes.size(), 1u);
-    EXPECT_EQ(errorBoxes[0].text, L"'\u2068" + std::wstring(32, L'a') + L"\u2026" + std::wstring(32, L'b') +
+    EXPECT_EQ(errorBoxes[0].text, L"\u200E'\u2068" + std::wstring(32, L'a') + L"\u2026" + std::wstring(32, L'b') +
                                       L"\u2069' is not a valid floating point value.");
 }
 

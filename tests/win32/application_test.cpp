@@ -2,7 +2,7 @@
 // system menu, the settings-change broadcast and "TaskbarCreated", the show
 // states, and the end of the loop with exit code 0.
 #include "decimal_separator.h"
-#include "program.h"
+#include "run_program.h"
 #include "text_services.h"
 #include "window_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "background_picture.h"
 #include "errors.h"
 #include "jpeg_indexed_decoder.h"
-#include "program.h"
+#include "run_program.h"
 
 namespace {
 

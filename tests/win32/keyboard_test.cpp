@@ -72,13 +72,13 @@ TEST_F(KeyboardTest, EnterAndSpaceOnAFocusedButtonPressIt) {
     SetText("Edit5", L"1");
     SetFocus(Child("Button2"));
     PressKey(VK_RETURN);
-    EXPECT_EQ(Narrow(Text("Edit8")), "2,355");
+    EXPECT_EQ(Narrow(Text("Edit8")), "4,18666666666667");
     EXPECT_FALSE(IsWindowEnabled(Child("Button1")));
 
     SetText("Edit8", L"0");
     SetFocus(Child("Button2"));
     PressKey(VK_SPACE);
-    EXPECT_EQ(Narrow(Text("Edit8")), "2,355");
+    EXPECT_EQ(Narrow(Text("Edit8")), "4,18666666666667");
 }
 
 // Neither button is the default or the cancel button: Enter and Escape in an

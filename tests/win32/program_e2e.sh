@@ -87,9 +87,9 @@ xdotool mousemove --window "$window" 712 276 click 1
 key shift+Tab
 copied_is '5,98836581709145E24' || fail "Edit6 does not hold the mass"
 key Tab Tab Tab Tab Tab Tab
-copied_is '6,1734912E20' || fail "Edit8 does not hold the volume"
+copied_is '1,09750954666667E21' || fail "Edit8 does not hold the volume"
 key Tab
-copied_is '9700,12853843779' || fail "Edit9 does not hold the density"
+copied_is '5456,32230287126' || fail "Edit9 does not hold the density"
 
 key alt+F4
 until_true 30 sh -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"

@@ -2,7 +2,7 @@
 
 #include "decimal_separator.h"
 #include "extended.h"
-#include "program.h"
+#include "run_program.h"
 #include "wide_text.h"
 
 bool WaitUntil(TApplication& app, const std::function<bool()>& condition, int timeoutMs) {

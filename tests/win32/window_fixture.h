@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "accessibility.h"
-#include "application.h"
+#include "application_object.h"
 
 // Dispatches app's messages until condition holds; false when timeoutMs pass first.
 bool WaitUntil(TApplication& app, const std::function<bool()>& condition, int timeoutMs = 5000);

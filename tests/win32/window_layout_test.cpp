@@ -5,7 +5,7 @@
 #include "control_description.h"
 #include "fonts.h"
 #include "jpeg_decoder.h"
-#include "program.h"
+#include "run_program.h"
 #include "wide_text.h"
 #include "window_description.h"
 #include "window_fixture.h"

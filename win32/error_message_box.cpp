@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "error_message_box.h"
 
 #include <algorithm>
 #include <vector>
@@ -61,14 +61,15 @@ std::wstring ErrorBoxDisplayText(const Exception& error) {
     return Wide(ErrorBoxShownText(ErrorBoxText(error.Message()), error.Quoted(), &GraphemeEndsOf));
 }
 
-void ShowErrorBox(HWND applicationWindow, const std::wstring& title, const std::wstring& text) {
+void ShowErrorBox(HWND applicationWindow, const std::wstring& title, const std::wstring& shown,
+                  const std::wstring& plain) {
     HWND active = GetActiveWindow();
     HWND focus = GetFocus();
     std::vector<HWND> disabled;
     EnumThreadWindows(GetCurrentThreadId(), &DisableWindow, reinterpret_cast<LPARAM>(&disabled));
-    copiedText = WithCrLf(Wide(ErrorBoxCopiedText(Utf8(title), Utf8(text))));
+    copiedText = WithCrLf(Wide(ErrorBoxCopiedText(Utf8(title), Utf8(plain))));
     HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, &BoxMessages, nullptr, GetCurrentThreadId());
-    MessageBoxW(applicationWindow, text.c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+    MessageBoxW(applicationWindow, shown.c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
     if (hook != nullptr) UnhookWindowsHookEx(hook);
     for (HWND window : disabled) EnableWindow(window, TRUE);
     if (active != nullptr && IsWindow(active)) SetActiveWindow(active);

@@ -8,9 +8,13 @@
 
 #include <string>
 
-// The box's text for an error message (UTF-8): its full-stop rule, and a quoted
-// text of the user's isolated and shortened as the box shows it.
-std::wstring ErrorBoxDisplayText(const class Exception& error);
+class Exception;
 
-// Shows text in the error box; returns when the user has closed it.
-void ShowErrorBox(HWND applicationWindow, const std::wstring& title, const std::wstring& text);
+// The box's text for an error: its message with the full-stop rule, and a quoted
+// text of the user's isolated and shortened as the box shows it.
+std::wstring ErrorBoxDisplayText(const Exception& error);
+
+// Shows shown in the error box; Ctrl+C in it copies the title and plain, the
+// message with its full stop and no marks. Returns when the user has closed it.
+void ShowErrorBox(HWND applicationWindow, const std::wstring& title, const std::wstring& shown,
+                  const std::wstring& plain);

@@ -1,7 +1,7 @@
-#include "application.h"
+#include "application_object.h"
 
 #include "decimal_separator.h"
-#include "error_box.h"
+#include "error_message_box.h"
 #include "errors.h"
 #include "extended.h"
 #include "resource_ids.h"
@@ -107,6 +107,7 @@ void TApplication::Restore() {
 
 void TApplication::HandleException(std::exception_ptr exception) {
     std::wstring text;
+    std::wstring plain;
     try {
         std::rethrow_exception(exception);
     } catch (const EAbort&) {
@@ -114,15 +115,17 @@ void TApplication::HandleException(std::exception_ptr exception) {
     } catch (const EMathError& error) {
         ResetArithmeticEnvironment();
         text = ErrorBoxDisplayText(error);
+        plain = Wide(ErrorBoxText(error.Message()));
     } catch (const Exception& error) {
         text = ErrorBoxDisplayText(error);
+        plain = Wide(ErrorBoxText(error.Message()));
     } catch (const std::exception& error) {
-        text = Wide(ErrorBoxText(error.what()));
+        text = plain = Wide(ErrorBoxText(error.what()));
     } catch (...) {
-        text = L"Unknown error.";
+        text = plain = L"Unknown error.";
     }
     if (errorBoxForTests) errorBoxForTests(title_, text);
-    else ShowErrorBox(window_, title_, text);
+    else ShowErrorBox(window_, title_, text, plain);
 }
 
 bool TApplication::Dispatch(MSG& message) {

@@ -1,9 +1,9 @@
-#include "program.h"
+#include "run_program.h"
 
 #include <windows.h>
 
 #include "accessibility.h"
-#include "application.h"
+#include "application_object.h"
 #include "decimal_separator.h"
 #include "extended.h"
 #include "resource_ids.h"
