@@ -1,7 +1,9 @@
 #pragma once
 // Decoding for a display of 8 bits per pixel or less: the picture quantized by
 // libjpeg to a palette of at most `colours` colours, one index byte per pixel.
-// Throws Exception("JPEG error #<msg_code>") on a libjpeg error.
+// Throws Exception("JPEG error #<msg_code>") on a libjpeg error, and refuses a
+// picture too big as jpeg_decoder.h does. Defined in jpeg_decoder.cpp, beside the
+// other decoding.
 #include <cstdint>
 #include <span>
 #include <vector>

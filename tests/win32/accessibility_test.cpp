@@ -47,9 +47,9 @@ TEST(AccessibleEditNameTest, EachEditBoxIsNamedByItsQuantityAndUnit) {
 }
 
 // Where the system keeps dynamic annotations, the reader reads the names; wine
-// 8.0 has no annotation service, which this test then reports and skips.
+// 8.0 answers SetHwndPropStr with E_NOTIMPL, which this test then reports and skips.
 TEST_F(AccessibilityTest, AReaderReadsEachEditBoxByItsName) {
-    if (!Accessibility().Annotated()) GTEST_SKIP() << "the system has no dynamic annotation (wine 8.0 has none)";
+    if (!Accessibility().Annotated()) GTEST_SKIP() << "the system keeps no dynamic annotation (wine 8.0: SetHwndPropStr is not implemented)";
     EXPECT_EQ(AccessibleName(Child("Edit1")), "Радиус орбиты спутника r, М");
     EXPECT_EQ(AccessibleName(Child("Edit9")), "Подсказка: р, Гр/м³");
 }
