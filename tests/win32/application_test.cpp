@@ -1,7 +1,11 @@
 // The application object: its hidden window with the title and the icon, its
 // system menu, the settings-change broadcast and "TaskbarCreated", the show
 // states, and the end of the loop with exit code 0.
+#include <algorithm>
+#include <set>
+
 #include "decimal_separator.h"
+#include "resource_ids.h"
 #include "run_program.h"
 #include "text_services.h"
 #include "window_fixture.h"
@@ -94,6 +98,67 @@ TEST_F(ShowStateTest, MinimizedWithoutActivationShowsOnlyTheTaskBarButton) {
     EXPECT_FALSE(IsWindowVisible(form));
     SendMessageW(application.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_TRUE(WaitUntil(application, [&] { return IsWindowVisible(form) != FALSE; }));
+}
+
+// The icon directory of a group-icon resource of the program file.
+#pragma pack(push, 2)
+struct IconDirectoryEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colours;
+    BYTE reserved;
+    WORD planes;
+    WORD bitsPerPixel;
+    DWORD bytes;
+    WORD id;
+};
+struct IconDirectory {
+    WORD reserved;
+    WORD type;
+    WORD count;
+    IconDirectoryEntry entries[1];
+};
+#pragma pack(pop)
+
+const IconDirectory* IconGroup(int id) {
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(14));
+    return resource == nullptr ? nullptr : static_cast<const IconDirectory*>(LockResource(LoadResource(module, resource)));
+}
+
+TEST(IconResourceTest, TheWindowIconHasSixImagesAndTheApplicationIconOneOf32PixelsIn16Colours) {
+    const IconDirectory* window = IconGroup(IDI_WINDOW_ICON);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->count, 6);
+    std::set<int> sides;
+    for (int i = 0; i < window->count; ++i) {
+        // A side of 256 or more is written as 0.
+        sides.insert(window->entries[i].width == 0 ? 256 : window->entries[i].width);
+        EXPECT_EQ(window->entries[i].bitsPerPixel, 32) << i;
+    }
+    EXPECT_EQ(sides, (std::set<int>{16, 32, 48, 128, 256}));
+    const IconDirectory* application = IconGroup(IDI_APPLICATION_ICON);
+    ASSERT_NE(application, nullptr);
+    ASSERT_EQ(application->count, 1);
+    EXPECT_EQ(application->entries[0].width, 32);
+    EXPECT_EQ(application->entries[0].height, 32);
+    EXPECT_EQ(application->entries[0].colours, 16);
+}
+
+TEST(VersionResourceTest, TheProgramFileCarriesItsVersion) {
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16));
+    ASSERT_NE(resource, nullptr);
+    const auto* block = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
+    const DWORD size = SizeofResource(module, resource);
+    // The fixed part follows the key "VS_VERSION_INFO" and its padding; its signature is 0xFEEF04BD.
+    const BYTE signature[] = {0xBD, 0x04, 0xEF, 0xFE};
+    const BYTE* found = std::search(block, block + size, signature, signature + 4);
+    ASSERT_NE(found, block + size);
+    const auto* fixed = reinterpret_cast<const VS_FIXEDFILEINFO*>(found);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
 TEST(ApplicationTitleTest, TheTitleIsTheProgramFileNameCutAtItsFirstDot) {
