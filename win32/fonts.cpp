@@ -46,6 +46,15 @@ SIZE MeasureText(HFONT font, std::wstring_view text) {
     return size;
 }
 
+std::vector<int> CharacterEnds(HFONT font, std::wstring_view text) {
+    ScreenMeasure measure(font);
+    std::vector<int> ends(text.size());
+    SIZE size{};
+    int fitted = 0;
+    GetTextExtentExPointW(measure.dc(), text.data(), static_cast<int>(text.size()), 0, &fitted, ends.data(), &size);
+    return ends;
+}
+
 int ZeroHeight(int characterHeight) {
     HFONT font = CreateArialFont(characterHeight, FontStyle::Regular);
     const int height = MeasureText(font, L"0").cy;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string_view>
+#include <vector>
 
 #include "font_style.h"
 
@@ -15,6 +16,9 @@ HFONT CreateArialFont(int characterHeight, FontStyle style);
 
 // The extent of text drawn on one line in font (a screen measure).
 SIZE MeasureText(HFONT font, std::wstring_view text);
+
+// Where each character of text ends, from its start, drawn on one line in font.
+std::vector<int> CharacterEnds(HFONT font, std::wstring_view text);
 
 // The height of "0" in Arial of characterHeight pixels, regular.
 int ZeroHeight(int characterHeight);

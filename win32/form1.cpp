@@ -92,7 +92,7 @@ void TForm1::CreateControls() {
             case ControlKind::Label: {
                 Label label{&control, rect, Wide(control.caption),
                             CreateTextFont(control.font.family, place.fontHeight, control.font.style),
-                            ToColorRef(control.colour), 1.0};
+                            ToColorRef(control.colour), 1.0, {}};
                 FitLabel(label, rect.width);
                 labels_.push_back(std::move(label));
                 break;
@@ -140,12 +140,32 @@ Size TForm1::ContentExtent() const {
 }
 
 void TForm1::FitLabel(Label& label, int designWidth) {
-    const SIZE size = MeasureText(label.font, label.caption.empty() ? std::wstring(L" ") : label.caption);
     // A substitute for Arial that draws the caption wider than the layout has
     // room for draws it condensed to that width.
-    label.condensing = LabelCondensing(size.cx, designWidth);
-    label.rect.width = label.condensing < 1 ? designWidth : size.cx;
+    label.condensing = LabelCondensing(MeasureText(label.font, label.caption.empty() ? L" " : label.caption).cx,
+                                       designWidth);
+    MeasureCaption(label);
+}
+
+void TForm1::MeasureCaption(Label& label) {
+    const std::wstring shown = label.caption.empty() ? std::wstring(L" ") : label.caption;
+    const SIZE size = MeasureText(label.font, shown);
+    label.advances.clear();
     label.rect.height = size.cy;
+    if (label.condensing >= 1) {
+        label.rect.width = size.cx;
+        return;
+    }
+    // Each character ends where the font puts it, scaled and rounded, so that no
+    // rounding adds up along the caption.
+    const std::vector<int> ends = CharacterEnds(label.font, shown);
+    int previous = 0;
+    for (const int end : ends) {
+        const int scaled = static_cast<int>(std::lround(end * label.condensing));
+        label.advances.push_back(scaled - previous);
+        previous = scaled;
+    }
+    label.rect.width = previous;
 }
 
 void TForm1::SetLabelCaption(Label& label, const std::string& caption) {
@@ -154,10 +174,8 @@ void TForm1::SetLabelCaption(Label& label, const std::string& caption) {
     const RECT before{label.rect.left - scroll_.x, label.rect.top - scroll_.y,
                       label.rect.left + label.rect.width - scroll_.x, label.rect.top + label.rect.height - scroll_.y};
     label.caption = wide;
-    const SIZE size = MeasureText(label.font, wide.empty() ? L" " : wide);
-    label.rect.width = static_cast<int>(std::ceil(size.cx * label.condensing));
-    label.rect.height = size.cy;
-    const RECT after{before.left, before.top, before.left + label.rect.width, before.top + size.cy};
+    MeasureCaption(label);
+    const RECT after{before.left, before.top, before.left + label.rect.width, before.top + label.rect.height};
     InvalidateRect(window_, &before, FALSE);
     InvalidateRect(window_, &after, FALSE);
 }

@@ -30,6 +30,9 @@ public:
         // The horizontal scale it is drawn at: 1, or less where the caption in a
         // substitute font is wider than the layout allows.
         double condensing;
+        // Where the caption is condensed: the advance of each character, the
+        // font's own scaled, so that the caption ends at its width.
+        std::vector<INT> advances;
     };
     // An edit box or a button: a child window.
     struct Child {
@@ -95,6 +98,7 @@ private:
     void Paint();
     void SetLabelCaption(Label& label, const std::string& caption);
     void FitLabel(Label& label, int designWidth);
+    void MeasureCaption(Label& label);
     ExerciseFormState ReadFormState() const;
     void WriteFormState(const ExerciseFormState& state);
     void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), bool verdict);

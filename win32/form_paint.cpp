@@ -29,19 +29,13 @@ void TForm1::Paint() {
         SetTextColor(dc, label.colour);
         RECT place{label.rect.left - scroll_.x, label.rect.top - scroll_.y,
                    label.rect.left + label.rect.width - scroll_.x, label.rect.top + label.rect.height - scroll_.y};
-        if (label.condensing < 1) {
-            // Drawn at x 0 of a space squeezed horizontally and moved to the left edge.
-            SetGraphicsMode(dc, GM_ADVANCED);
-            const XFORM squeeze{static_cast<FLOAT>(label.condensing), 0, 0, 1, static_cast<FLOAT>(place.left), 0};
-            SetWorldTransform(dc, &squeeze);
-            OffsetRect(&place, -place.left, 0);
-            place.right = place.left + label.rect.width * 2;
-        }
-        DrawTextW(dc, label.caption.c_str(), static_cast<int>(label.caption.size()), &place,
-                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-        if (label.condensing < 1) {
-            ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
-            SetGraphicsMode(dc, GM_COMPATIBLE);
+        if (label.advances.size() == label.caption.size()) {
+            // Condensed: each character at its own advance.
+            ExtTextOutW(dc, place.left, place.top, 0, nullptr, label.caption.c_str(),
+                        static_cast<UINT>(label.caption.size()), label.advances.data());
+        } else {
+            DrawTextW(dc, label.caption.c_str(), static_cast<int>(label.caption.size()), &place,
+                      DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
         }
     }
     SelectObject(dc, oldFont);

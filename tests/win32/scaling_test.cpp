@@ -105,6 +105,27 @@ TEST_F(At192, TheWholeWindowIsTwiceItsSize) {
     EXPECT_EQ(Form().FindLabel("Label2")->rect.top, 112);
 }
 
+// Doubled, the captions still keep to their doubled layout widths: those that the
+// substitute font draws wider are condensed, so "-11" and the formula stay clear.
+TEST_F(At192, LabelsKeepToTheirDoubledWidths) {
+    for (const TForm1::Label& label : Form().Labels()) {
+        EXPECT_LE(label.rect.width, 2 * label.control->width + 2 * 4) << label.control->name;
+    }
+    const TForm1::Label* label14 = Form().FindLabel("Label14");
+    EXPECT_LE(label14->rect.left + label14->rect.width, 2 * 427);
+    // Drawn so too: below "-11" no pixel of Label21's lime lies right of its rectangle.
+    const TForm1::Label* label21 = Form().FindLabel("Label21");
+    const TForm1::Label* label23 = Form().FindLabel("Label23");
+    const int right = label21->rect.left + label21->rect.width;
+    UpdateWindow(Form().Handle());
+    HDC dc = GetDC(Form().Handle());
+    int beyond = 0;
+    for (int y = label23->rect.top + label23->rect.height; y < label21->rect.top + label21->rect.height; ++y)
+        for (int x = right + 1; x < right + 24; ++x) beyond += GetPixel(dc, x, y) == RGB(0, 255, 0) ? 1 : 0;
+    ReleaseDC(Form().Handle(), dc);
+    EXPECT_EQ(beyond, 0);
+}
+
 // At 120 the content scrolls: a line step of 8 pixels, a page step of the
 // visible part, and a control that gets the focus is scrolled into view.
 TEST_F(At120, ScrollingStepsByLinesAndPagesAndFollowsTheFocus) {

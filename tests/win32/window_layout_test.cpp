@@ -143,6 +143,21 @@ TEST_F(WindowLayoutTest, LabelsAreDrawnInTheirColours) {
     }
 }
 
+// Label21's caption is wider in the substitute font than its 287 pixels: drawn
+// condensed, its glyphs end inside its rectangle, clear of "-11" (Label23) beside
+// it; the rows below Label23 show only Label21.
+TEST_F(WindowLayoutTest, ACondensedCaptionEndsWithinItsRectangle) {
+    const TForm1::Label* label21 = Form().FindLabel("Label21");
+    const TForm1::Label* label23 = Form().FindLabel("Label23");
+    ASSERT_LT(label21->condensing, 1.0);
+    EXPECT_LE(label21->rect.width, 287);
+    const int right = label21->rect.left + label21->rect.width;
+    const RECT inside{right - 12, label23->rect.top + label23->rect.height, right, label21->rect.top + label21->rect.height};
+    const RECT beyond{right + 1, inside.top, right + 12, inside.bottom};
+    EXPECT_GT(CountColour(inside, RGB(0, 255, 0)), 0);
+    EXPECT_EQ(CountColour(beyond, RGB(0, 255, 0)), 0);
+}
+
 TEST_F(WindowLayoutTest, EditBoxTextIsGreenOnTheWindowColour) {
     for (const char* name : {"Edit1", "Edit6", "Edit4"}) {
         SCOPED_TRACE(name);
