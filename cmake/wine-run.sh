@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs a Windows program under wine in the prefix $1 (made on first use), with
 # wine's own messages off: wine-run.sh PREFIX PROGRAM.exe [ARGUMENT...]
-# The exit code is the program's.
-prefix=$1
+# PLANET_WINE_PREFIX, when set, names another prefix instead, for tests that
+# change the prefix's settings. The exit code is the program's.
+prefix=${PLANET_WINE_PREFIX:-$1}
 shift
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEARCH=win64
 # No downloads of wine's .NET and HTML engines into a new prefix, and no menu
