@@ -173,6 +173,9 @@ step_install() {
     check_uninstall_entry "$(product_code "$msi")" "$VERSION"
     [ -z "$(find_shortcut Desktop)" ] || fail "a desktop shortcut without DESKTOPSHORTCUT=1"
     say "installed; starting $(shortcut_field "$shortcut" target)"
+    # The installer's wine server, started with no display, must be gone: a program
+    # started under it would get its display-less desktop and show no window.
+    WINEPREFIX="$prefix" wineserver -w
     "$X_SESSION" env STEP_PREFIX="$prefix" bash "$0" start "$(shortcut_field "$shortcut" target)"
 }
 
