@@ -76,6 +76,7 @@ TForm1::~TForm1() {
     for (const Child& child : children_) DeleteObject(child.font);
     if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
     if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
+    if (palette_ != nullptr) DeleteObject(palette_);
 }
 
 void TForm1::CreateControls() {
@@ -288,6 +289,12 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             UpdateScrollBars();
             return 0;
+        case WM_QUERYNEWPALETTE:
+        case WM_PALETTECHANGED:
+            // On a palette display the picture is drawn again in the palette now realized.
+            if (message == WM_PALETTECHANGED && reinterpret_cast<HWND>(wParam) == window_) return 0;
+            InvalidateRect(window_, nullptr, FALSE);
+            return message == WM_QUERYNEWPALETTE ? TRUE : 0;
         case WM_HSCROLL:
             OnScroll(SB_HORZ, wParam);
             return 0;

@@ -118,6 +118,7 @@ private:
     std::vector<HWND> tabOrder_;
     HICON smallIcon_ = nullptr;
     HICON bigIcon_ = nullptr;
+    HPALETTE palette_ = nullptr;  // the halftone palette, on a palette display
     POINT scroll_{0, 0};
     bool activated_ = false;
     HWND lastFocus_ = nullptr;

@@ -11,6 +11,17 @@ void TForm1::Paint() {
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP buffer = CreateCompatibleBitmap(screen, client.right, client.bottom);
     HGDIOBJ oldBuffer = SelectObject(dc, buffer);
+    // A display of 256 colours or fewer shows the picture in the system's halftone
+    // palette, which its halftone stretch draws in.
+    HPALETTE oldScreenPalette = nullptr;
+    HPALETTE oldPalette = nullptr;
+    if (IsPaletteDisplay(screen)) {
+        if (palette_ == nullptr) palette_ = CreateHalftonePalette(screen);
+        oldScreenPalette = SelectPalette(screen, palette_, FALSE);
+        RealizePalette(screen);
+        oldPalette = SelectPalette(dc, palette_, FALSE);
+        RealizePalette(dc);
+    }
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     const RECT picture{pictureRect_.left - scroll_.x, pictureRect_.top - scroll_.y,
                        pictureRect_.left + pictureRect_.width - scroll_.x,
@@ -41,6 +52,8 @@ void TForm1::Paint() {
     SelectObject(dc, oldFont);
     BitBlt(screen, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
            paint.rcPaint.bottom - paint.rcPaint.top, dc, paint.rcPaint.left, paint.rcPaint.top, SRCCOPY);
+    if (oldPalette != nullptr) SelectPalette(dc, oldPalette, FALSE);
+    if (oldScreenPalette != nullptr) SelectPalette(screen, oldScreenPalette, FALSE);
     SelectObject(dc, oldBuffer);
     DeleteObject(buffer);
     DeleteDC(dc);
