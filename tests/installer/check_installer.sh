@@ -143,9 +143,17 @@ step_packages() {
 start_from_shortcut() {  # TARGET (a Windows path)
     wine_in_prefix "$1" &
     local program=$!
-    local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) ||
-        { kill "$program" 2>/dev/null || true; fail "no window of the program within 30 s"; }
+    # Polled: xdotool's own wait gives up when one of wine's short-lived windows
+    # goes while it looks.
+    local window=""
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name "^${caption%%.*}" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { kill "$program" 2>/dev/null || true; fail "no window of the program within 30 s"; }
+    [ "$(xdotool getwindowname "$window")" = "$caption" ] ||
+        { kill "$program" 2>/dev/null || true; fail "the window's title is '$(xdotool getwindowname "$window")'"; }
     # The first paint is done once the window's pixels hold the picture: many
     # colours where an unpainted window has one.
     local colours=0
@@ -160,6 +168,8 @@ start_from_shortcut() {  # TARGET (a Windows path)
     local code=0
     wait "$program" || code=$?
     [ "$code" = 0 ] || fail "the program ended with exit code $code"
+    # wine's own desktop process ends with the display's last program.
+    WINEPREFIX="$prefix" wineserver -w
 }
 
 step_install() {
@@ -173,6 +183,9 @@ step_install() {
     check_uninstall_entry "$(product_code "$msi")" "$VERSION"
     [ -z "$(find_shortcut Desktop)" ] || fail "a desktop shortcut without DESKTOPSHORTCUT=1"
     say "installed; starting $(shortcut_field "$shortcut" target)"
+    # The prefix's wine server, started without a display, ends first: programs
+    # joining it would share its desktop, which has none.
+    WINEPREFIX="$prefix" wineserver -w
     "$X_SESSION" env STEP_PREFIX="$prefix" bash "$0" start "$(shortcut_field "$shortcut" target)"
 }
 
