@@ -1,0 +1,134 @@
+#include "accessible_edit.h"
+
+#include <QFontMetrics>
+
+#include "TEdit.h"
+#include "TLabel.h"
+#include "accessible_names.h"
+
+namespace {
+
+// Whether [start, end) is a range of a text of `length` characters: 0 <= start <= end <= length.
+bool IsRangeOf(int start, int end, qsizetype length) { return 0 <= start && start <= end && end <= length; }
+
+}  // namespace
+
+EditAccessible::EditAccessible(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+TEdit& EditAccessible::Edit() const { return *static_cast<TEdit*>(widget()); }
+
+QString EditAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Value) return Edit().text();
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        if (const AccessibleEditRow* row = AccessibleEditRowOf(Edit())) return AccessibleEditName(*row);
+    }
+    return QAccessibleWidget::text(t);
+}
+
+void EditAccessible::setText(QAccessible::Text t, const QString& text) {
+    if (t != QAccessible::Value) QAccessibleWidget::setText(t, text);
+    else if (text.size() <= TEdit::kMaxTextLength) Edit().setText(text);
+}
+
+QAccessible::State EditAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !Edit().isReadOnly();
+    state.readOnly = Edit().isReadOnly();
+    state.selectableText = true;
+    return state;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> EditAccessible::relations(
+    QAccessible::Relation match) const {
+    auto related = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Label) {
+        for (TLabel* label : DescribingLabels(Edit()))
+            if (QAccessibleInterface* describing = QAccessible::queryAccessibleInterface(label))
+                related.append({describing, QAccessible::Label});
+    }
+    return related;
+}
+
+void* EditAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+// A line edit has one selection at most.
+void EditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !Edit().hasSelectedText()) return;
+    *startOffset = Edit().selectionStart();
+    *endOffset = Edit().selectionEnd();
+}
+
+int EditAccessible::selectionCount() const { return Edit().hasSelectedText() ? 1 : 0; }
+
+void EditAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+
+void EditAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) Edit().deselect();
+}
+
+void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0 && IsRangeOf(startOffset, endOffset, Edit().text().size()))
+        Edit().setSelection(startOffset, endOffset - startOffset);
+}
+
+int EditAccessible::cursorPosition() const { return Edit().cursorPosition(); }
+
+void EditAccessible::setCursorPosition(int position) {
+    if (IsRangeOf(position, position, Edit().text().size())) Edit().setCursorPosition(position);
+}
+
+QString EditAccessible::text(int startOffset, int endOffset) const {
+    const QString text = Edit().text();
+    if (!IsRangeOf(startOffset, endOffset, text.size())) return {};
+    return text.mid(startOffset, endOffset - startOffset);
+}
+
+int EditAccessible::characterCount() const { return static_cast<int>(Edit().text().size()); }
+
+// Measured from the caret, whose rectangle the line edit reports with its
+// scrolling applied: the caret stands on the boundary at the middle of it.
+QRect EditAccessible::characterRect(int offset) const {
+    const QString text = Edit().text();
+    if (offset < 0 || offset >= text.size()) return {};
+    const QFontMetrics metrics(Edit().font());
+    const QRect caret = Edit().inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int x = caret.center().x() + metrics.horizontalAdvance(text.left(offset)) -
+                  metrics.horizontalAdvance(text.left(Edit().cursorPosition()));
+    const QRect local(x, caret.top(), metrics.horizontalAdvance(text.mid(offset, 1)), caret.height());
+    return QRect(Edit().mapToGlobal(local.topLeft()), local.size());
+}
+
+int EditAccessible::offsetAtPoint(const QPoint& point) const {
+    return Edit().cursorPositionAt(Edit().mapFromGlobal(point));
+}
+
+// Moving the caret to the end and back to the start scrolls both into view as
+// far as the box allows, the start last.
+void EditAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    if (!IsRangeOf(startIndex, endIndex, Edit().text().size())) return;
+    Edit().setCursorPosition(endIndex);
+    Edit().setCursorPosition(startIndex);
+}
+
+// An edit box's text has no attributes of its own.
+QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = offset;
+    return {};
+}
+
+void EditAccessible::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
+
+void EditAccessible::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
+
+void EditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+    QString result = Edit().text();
+    if (!IsRangeOf(startOffset, endOffset, result.size())) return;
+    const qsizetype kept = result.size() - (endOffset - startOffset);
+    if (text.size() > TEdit::kMaxTextLength - kept) return;
+    Edit().setText(result.replace(startOffset, endOffset - startOffset, text));
+}

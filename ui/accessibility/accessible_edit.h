@@ -1,0 +1,48 @@
+#pragma once
+// An edit box as a screen reader sees it: editable text named from the table of
+// accessible_names.h and labelled by the labels that describe it, with Qt's text
+// and editable-text interfaces over the line edit's own text, caret and
+// selection, so that a reader can read, review and change its text.
+#include <QAccessibleWidget>
+
+class TEdit;
+
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit EditAccessible(TEdit* edit);
+
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString& text) override;
+    QAccessible::State state() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    // Text: offsets are character positions in the edit box's text. A range
+    // [start, end) outside 0 <= start <= end <= length reads as empty and changes
+    // nothing, and so does a position outside the text.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // Editable text: a change whose range is outside the text, or whose result
+    // would be longer than TEdit::kMaxTextLength, changes nothing. So does a new
+    // value (setText of QAccessible::Value) longer than that.
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+    TEdit& Edit() const;
+};
