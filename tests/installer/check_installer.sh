@@ -8,7 +8,8 @@
 #              its window and closes with exit code 0 (under Xvfb and openbox)
 #   uninstall  silent removal leaves nothing of the product behind
 #   upgrade    a higher version replaces the installed one in place; installing
-#              the lower one again is refused with the package's message
+#              the lower one again is refused by the package's launch condition
+#              (whose message a silent install only logs; wine logs none)
 #   desktop    the desktop shortcut comes with DESKTOPSHORTCUT=1 only
 #   tables     msiinfo reads the product, its version, maker, upgrade code, scope
 #   start      (run by install) the program from the shortcut's target, on a display
