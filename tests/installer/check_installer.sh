@@ -8,7 +8,8 @@
 #              its window and closes with exit code 0 (under Xvfb and openbox)
 #   uninstall  silent removal leaves nothing of the product behind
 #   upgrade    a higher version replaces the installed one in place; installing
-#              the lower one again is refused with the package's message
+#              the lower one again is refused by the package's launch condition
+#              (whose message a silent install only logs; wine logs none)
 #   desktop    the desktop shortcut comes with DESKTOPSHORTCUT=1 only
 #   tables     msiinfo reads the product, its version, maker, upgrade code, scope
 #   start      (run by install) the program from the shortcut's target, on a display
@@ -143,9 +144,17 @@ step_packages() {
 start_from_shortcut() {  # TARGET (a Windows path)
     wine_in_prefix "$1" &
     local program=$!
-    local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) ||
-        { kill "$program" 2>/dev/null || true; fail "no window of the program within 30 s"; }
+    # Polled: xdotool's own wait gives up when one of wine's short-lived windows
+    # goes while it looks.
+    local window=""
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name "^${caption%%.*}" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { kill "$program" 2>/dev/null || true; fail "no window of the program within 30 s"; }
+    [ "$(xdotool getwindowname "$window")" = "$caption" ] ||
+        { kill "$program" 2>/dev/null || true; fail "the window's title is '$(xdotool getwindowname "$window")'"; }
     # The first paint is done once the window's pixels hold the picture: many
     # colours where an unpainted window has one.
     local colours=0
@@ -160,6 +169,8 @@ start_from_shortcut() {  # TARGET (a Windows path)
     local code=0
     wait "$program" || code=$?
     [ "$code" = 0 ] || fail "the program ended with exit code $code"
+    # wine's own desktop process ends with the display's last program.
+    WINEPREFIX="$prefix" wineserver -w
 }
 
 step_install() {
