@@ -34,14 +34,19 @@ usage() {
   exit 2
 }
 
-# The processes still running (not zombies) in the given sessions, into alive.
+# The processes still running (not zombies) that are one of the given ones or
+# in their sessions, into alive; children holds those whose parent is this shell.
 alive_in() {
-  local stat line state sid
+  local stat line state ppid sid process
   alive=()
+  children=()
   for stat in /proc/[0-9]*/stat; do
     { read -r line <"$stat"; } 2>/dev/null || continue
-    read -r state _ _ sid _ <<<"${line##*) }"
-    [ "$state" != Z ] && [[ " $* " == *" $sid "* ]] && alive+=("${stat//[!0-9]/}")
+    read -r state ppid _ sid _ <<<"${line##*) }"
+    [ "$state" = Z ] && continue
+    process=${stat//[!0-9]/}
+    [ "$ppid" = "$$" ] && children+=("$process")
+    [[ " $* " == *" $sid "* || " $* " == *" $process "* ]] && alive+=("$process")
   done
 }
 
@@ -70,7 +75,7 @@ if [ "${1:-}" = --watchdog ]; then
   trap '' INT TERM HUP
   sessions=()
   while read -r line; do
-    [ "$line" = done ] && exit 0
+    [ "$line" = "done" ] && exit 0
     sessions+=("$line")
   done
   stop_sessions "${sessions[@]}"
@@ -133,6 +138,32 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 declare -A pid   # part's name -> its process (and process group) id
 order=()         # the parts as they were started
 command_pid=
+watchdog_pid=
+watch=           # the watchdog's pipe
+
+# Stops the command and every part, with any child that a signal caught before
+# it was noted, tells the watchdog (stopped with the rest when its pipe is not
+# open yet), removes the folder.
+cleanup() {
+  trap '' INT TERM HUP
+  trap - EXIT
+  local groups=("${pid[@]}" ${command_pid:+"$command_pid"}) child
+  alive_in
+  for child in "${children[@]}"; do
+    [ -n "$watch" ] && [ "$child" = "$watchdog_pid" ] || groups+=("$child")
+  done
+  stop_sessions "${groups[@]}"
+  if [ -n "$watch" ]; then
+    echo "done" >&"$watch"
+    exec {watch}>&-
+    wait "$watchdog_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # Runs "$@" in the background in a session of its own, with stdin from /dev/null,
 # stdout and stderr into the part's log, and no descriptor above 2 but keep.
@@ -144,6 +175,7 @@ spawn() {
     exec setsid "$@"
   ) </dev/null >>"$work/$name.log" 2>&1 &
   pid[$name]=$!
+  echo "$!" >&"$watch"
 }
 
 mkfifo "$work/watch" || exit 1
@@ -154,23 +186,6 @@ mkfifo "$work/watch" || exit 1
 watchdog_pid=$!
 exec {watch}<>"$work/watch"
 
-# Stops the command and every part, tells the watchdog, removes the folder.
-cleanup() {
-  trap '' INT TERM HUP
-  trap - EXIT
-  local groups=() i
-  [ -n "$command_pid" ] && groups+=("$command_pid")
-  for (( i = ${#order[@]} - 1; i >= 0; i-- )); do groups+=("${pid[${order[i]}]}"); done
-  stop_sessions "${groups[@]}"
-  echo done >&"$watch"
-  exec {watch}>&-
-  wait "$watchdog_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
 # Runs a short-lived tool without the watchdog's pipe, which must end with the
 # launcher.
@@ -237,7 +252,6 @@ come_up() {
   for (( try = 1; try <= tries; try++ )); do
     "start_$part"
     order+=("$part")
-    echo "${pid[$part]}" >&"$watch"
     end=$(( $(now) + try_seconds * 1000 ))
     why=
     while ! "ready_$part"; do

@@ -197,7 +197,7 @@ APartThatDoesNotComeUpIsStartedAgain)
   # Each part, failing once by ending or by never coming up, is started again;
   # the command then runs on the whole session.
   while read -r tool mode options; do
-    rm -rf "$tmp/bin" "$tmp"/starts.*
+    rm -rf "${tmp:?}/bin" "$tmp"/starts.*
     fake "$tool" "$mode" 1
     # shellcheck disable=SC2086
     PATH=$tmp/bin:$PATH PLANET_X_SESSION_TRY_SECONDS=2 run $options -- bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null && echo ran'
