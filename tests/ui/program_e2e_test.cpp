@@ -85,9 +85,6 @@ public:
 
     bool Started() const { return pid_ > 0; }
 
-    // Whether the child was started and has not ended.
-    bool Running() { return pid_ > 0 && !WaitExit(0s).has_value(); }
-
     // The exit status once the child has ended within timeout.
     std::optional<int> WaitExit(Clock::duration timeout) {
         const auto end = Clock::now() + timeout;
