@@ -194,31 +194,27 @@ dbus-send --a11y-bus
 EOF
   ;;
 APartThatDoesNotComeUpIsStartedAgain)
-  # Each part, failing once by ending or by never coming up, is started again;
-  # the command then runs on the whole session.
-  while read -r tool mode options; do
-    rm -rf "${tmp:?}/bin" "$tmp"/starts.*
-    fake "$tool" "$mode" 1
-    # shellcheck disable=SC2086
-    PATH=$tmp/bin:$PATH PLANET_X_SESSION_TRY_SECONDS=2 run $options -- bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null && echo ran'
-    expect_eq "$status" 0 "exit code after $tool failed once ($mode): $out"
-    expect_eq "$(starts "$tool")" 2 "starts of $tool"
-    expect_in "$out" "ran" "the command after $tool failed once ($mode)"
-    case $mode in
-      exit) expect_in "$out" "x_session: $tool did not come up (it ended), try 1 of 3" "the restart's message" ;;
-      hang) expect_in "$out" "x_session: $tool did not come up (not up after 2 s), try 1 of 3" "the restart's message" ;;
-    esac
-    expect_in "$out" "came up at try 2 of 3" "the restart's message"
-    expect_nothing_left "a restart of $tool ($mode)"
-  done <<'EOF'
-Xvfb exit
-Xvfb hang
-openbox exit
-openbox hang
-dbus-daemon exit --session-bus
-at-spi-bus-launcher exit --a11y-bus
-at-spi2-registryd hang --a11y-bus
-EOF
+  # A part, failing once by ending or by never coming up (way: tool-mode), is
+  # started again; the command then runs on the whole session.
+  tool=${way%-*}
+  mode=${way##*-}
+  case $tool in
+    dbus-daemon) options=--session-bus ;;
+    at-spi*) options=--a11y-bus ;;
+    *) options= ;;
+  esac
+  fake "$tool" "$mode" 1
+  # shellcheck disable=SC2086
+  PATH=$tmp/bin:$PATH PLANET_X_SESSION_TRY_SECONDS=2 run $options -- bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null && echo ran'
+  expect_eq "$status" 0 "exit code after $tool failed once ($mode): $out"
+  expect_eq "$(starts "$tool")" 2 "starts of $tool"
+  expect_in "$out" "ran" "the command after $tool failed once ($mode)"
+  case $mode in
+    exit) expect_in "$out" "x_session: $tool did not come up (it ended), try 1 of 3" "the restart's message" ;;
+    hang) expect_in "$out" "x_session: $tool did not come up (not up after 2 s), try 1 of 3" "the restart's message" ;;
+  esac
+  expect_in "$out" "x_session: $tool came up at try 2 of 3" "the restart's message"
+  expect_nothing_left "a restart of $tool ($mode)"
   ;;
 APartThatNeverComesUpFailsWithItsOutput)
   fake openbox exit 99
