@@ -251,8 +251,11 @@ class ProgramTest : public ::testing::Test {
 protected:
     // A display of its own, Xvfb with openbox, from the project's X session
     // launcher, which starts a server again when it does not come up. The
-    // launcher's command reports the display and holds the session until its
-    // input ends: when the test stops the launcher, or when this process ends.
+    // launcher's command reports the display and the session's bus address, and
+    // holds the session until its input ends: when the test stops the launcher,
+    // or when this process ends. The address, where no bus listens, reaches every
+    // child through this process's environment, so that no program starts a bus
+    // of its own that would outlive the test.
     void SetUp() override {
         int hold[2];
         int report[2];
@@ -262,21 +265,24 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, hold[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, report[1], STDOUT_FILENO);
-        session_ = Child({X_SESSION, "--screen", screen_, "--", "sh", "-c", "echo \"$DISPLAY\"; exec cat >/dev/null"},
+        session_ = Child({X_SESSION, "--screen", screen_, "--", "sh", "-c",
+                          "printf '%s\\n' \"$DISPLAY\" \"$DBUS_SESSION_BUS_ADDRESS\"; exec cat >/dev/null"},
                          ChildEnvironment(""), &actions);
         posix_spawn_file_actions_destroy(&actions);
         close(hold[0]);
         close(report[1]);
         hold_ = hold[1];
-        std::string line;
+        std::string lines[2];
         pollfd wait{report[0], POLLIN, 0};
         char c;
-        while (poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kSessionPatience).count())) > 0 &&
-               read(report[0], &c, 1) == 1 && c != '\n')
-            line += c;
+        for (std::string& line : lines)
+            while (poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kSessionPatience).count())) > 0 &&
+                   read(report[0], &c, 1) == 1 && c != '\n')
+                line += c;
         close(report[0]);
-        if (line.rfind(':', 0) == 0) {
-            display_ = line;
+        if (lines[0].rfind(':', 0) == 0 && !lines[1].empty()) {
+            display_ = lines[0];
+            setenv("DBUS_SESSION_BUS_ADDRESS", lines[1].c_str(), 1);
             return;
         }
         const std::optional<int> status = session_.WaitExit(kPatience);
