@@ -19,7 +19,6 @@ done
 tmp=$(mktemp -d)
 mark=x_session_test_$$_$RANDOM
 failures=0
-trap 'rm -rf "$tmp"' EXIT
 
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
@@ -33,6 +32,9 @@ marked() {
     echo "${file#/proc/} $(cat "$file/comm" 2>/dev/null)"
   done
 }
+
+# What a failed case left behind goes with the test's folder.
+trap 'for left in $(marked | cut -d" " -f1); do kill -KILL "$left" 2>/dev/null; done; rm -rf "$tmp"' EXIT
 
 # Waits up to `seconds` for every marked process to end; fails naming those left.
 expect_nothing_left() {
