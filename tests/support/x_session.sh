@@ -9,8 +9,10 @@
 # --dpi is given, and openbox as window manager. --session-bus adds a private
 # session bus (DBUS_SESSION_BUS_ADDRESS); --a11y-bus adds, on a session bus, the
 # accessibility bus and its registry, where Qt programs expose themselves to a
-# screen reader. Without --session-bus the command gets an address where no bus
-# listens, so that nothing starts a bus of its own beside the session.
+# screen reader. Without --session-bus the command gets the address "disabled:",
+# a transport that no D-Bus library knows and each refuses at once (the one the
+# program itself announces where it finds no bus), so that nothing starts a bus
+# of its own beside the session.
 #
 # COMMAND runs with DISPLAY and QT_QPA_PLATFORM=xcb; its exit code is returned,
 # 128 + the signal's number when the launcher is stopped by SIGTERM, SIGINT or
@@ -283,7 +285,7 @@ come_up Xvfb || exit 1
 if [ "$session_bus" = 1 ]; then
   come_up dbus-daemon || exit 1
 else
-  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
 fi
 come_up openbox || exit 1
 if [ "$a11y_bus" = 1 ]; then
