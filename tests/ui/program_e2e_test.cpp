@@ -334,8 +334,18 @@ protected:
                 Field(info, "Width:") + left + right, Field(info, "Height:") + top + bottom};
     }
 
-    // The client area of window as it is on the screen.
-    Shot Capture(const std::string& window) { return ParsePpm(X({"import", "-window", window, "-depth", "8", "ppm:-"})); }
+    // The client area of window as it is on the screen, once the program has
+    // painted it: the picture behind the controls shows many colours along the
+    // diagonal, where a window not painted yet shows its background alone.
+    Shot Capture(const std::string& window) {
+        Shot shot;
+        PollUntil([&] {
+            shot = ParsePpm(X({"import", "-window", window, "-depth", "8", "ppm:-"}));
+            const int diagonal = std::min(shot.width, shot.height);
+            return diagonal > 0 && ColoursAlong(shot, 0, 0, 1, 1, diagonal) > 16;
+        });
+        return shot;
+    }
 
     // Announces a screen of pixelsPerInch through the X resources, as desktops do.
     void AnnounceDensity(int pixelsPerInch) {
