@@ -8,6 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# package.sh --windows: the Windows installer instead (scripts/package-windows.sh).
+if [ "${1:-}" = --windows ]; then
+  exec bash scripts/package-windows.sh
+fi
+
 bash scripts/install-deps.sh
 
 out=build/package
