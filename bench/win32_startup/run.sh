@@ -11,7 +11,7 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows -j 6 --target program-first-paint minimal-window-first-paint >/dev/null
 
 build=$PWD/build/windows
-exec bash tests/ui/with_x_session.sh bash -c '
+exec bash tests/support/x_session.sh -- bash -c '
   run() { sh cmake/wine-run.sh "$0/wine-prefix" "$0/bench/win32_startup/$1.exe" | tr -d "\r"; }
   # One run of each first, so that the wine server and the fonts are warm for both.
   run program-first-paint >/dev/null

@@ -187,7 +187,7 @@ step_install() {
     # The installer's wine server, started with no display, must be gone: a program
     # started under it would get its display-less desktop and show no window.
     WINEPREFIX="$prefix" wineserver -w
-    "$X_SESSION" env STEP_PREFIX="$prefix" bash "$0" start "$(shortcut_field "$shortcut" target)"
+    "$X_SESSION" -- env STEP_PREFIX="$prefix" bash "$0" start "$(shortcut_field "$shortcut" target)"
 }
 
 # Part of the install step, on the display of its own: the installed program
