@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """What the screen reader Orca says of the real program, line by line.
 
-The program runs on a display of its own (Xvfb and openbox, set up by the
-caller) with a session bus and an accessibility bus of its own. Orca speaks
+The program runs on a display of its own (Xvfb and openbox) with a session bus
+and an accessibility bus of its own, all started by the project's X session
+launcher (tests/support/x_session.sh). Orca speaks
 Russian through speech-dispatcher and espeak-ng into a PulseAudio null sink.
 The exercise is gone through by keys, each key sent once the speech has gone
 quiet, which speech-dispatcher's log at level 5 tells: every message it took
@@ -11,11 +12,12 @@ has begun and ended or been stopped. What Orca said is read from its
 it writes that file in blocks; each line belongs to the key it followed. The
 checks are on those lines. Usage:
 
-    orca_speech_test.py PROGRAM [TRANSCRIPT]
+    orca_speech_test.py X_SESSION PROGRAM [TRANSCRIPT]
 
 The transcript of what was said after each key goes to TRANSCRIPT when given.
-The test starts itself again inside its own session bus, with a temporary HOME
-and runtime folder, so that its Orca and speech-dispatcher are its own. Only one
+The test starts itself again inside the X session X_SESSION starts, with a
+temporary HOME and runtime folder, so that its buses, Orca and speech-dispatcher
+are its own. Only one
 Orca may run per user and Orca is never asked to replace another: while another
 Orca of this user runs, the test waits, and fails with a message saying so if it
 does not end in time. A tool that is not installed makes it exit with code 77
@@ -32,10 +34,8 @@ import tempfile
 import time
 
 SKIPPED = 77
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 ESPEAK_MODULE = "/etc/speech-dispatcher/modules/espeak-ng.conf"
-TOOLS = ("orca", "speech-dispatcher", "espeak-ng", "pulseaudio", "pactl", "xdotool", "xprop", "dbus-run-session",
-         "pgrep")
+TOOLS = ("orca", "speech-dispatcher", "espeak-ng", "pulseaudio", "pactl", "xdotool", "pgrep", "locale")
 # Every wait polls and ends as soon as its condition holds.
 PATIENCE = 60.0
 # How long another Orca of this user may keep running before the test gives up.
@@ -105,9 +105,8 @@ def missing_tool():
     for tool in TOOLS:
         if shutil.which(tool) is None:
             return tool
-    for path in (BUS_LAUNCHER, ESPEAK_MODULE):
-        if not os.path.exists(path):
-            return path
+    if not os.path.exists(ESPEAK_MODULE):
+        return ESPEAK_MODULE
     try:
         import gi  # noqa: F401
         import pyatspi  # noqa: F401
@@ -238,7 +237,7 @@ def seconds_of_day():
 
 
 class Session:
-    """Accessibility bus, sound server, speech-dispatcher and Orca, for one run."""
+    """Sound server, speech-dispatcher and Orca, for one run."""
 
     def __init__(self, folder):
         self.folder = folder
@@ -253,10 +252,7 @@ class Session:
         self.children.append(child)
         return child
 
-    def start_buses_and_sound(self):
-        self.start([BUS_LAUNCHER, "--launch-immediately"], stderr=subprocess.DEVNULL)
-        wait(lambda: b"AT_SPI_BUS" in subprocess.run(["xprop", "-root", "AT_SPI_BUS"], capture_output=True).stdout,
-             "no accessibility bus")
+    def start_sound(self):
         self.start(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr",
                     "-L", "module-null-sink sink_name=silence", "-L", "module-native-protocol-unix"],
                    stderr=open(os.path.join(self.log, "pulseaudio.log"), "w"))
@@ -396,15 +392,10 @@ class Transcript:
 def hint_values(pid):
     """The hint boxes' texts, read from the program through the accessibility bus."""
     import pyatspi
+    # The walk through an accessible tree of the screen reader's test beside this one.
+    sys.dont_write_bytecode = True
+    from screen_reader_e2e_test import walk
     values = {}
-
-    def walk(accessible):
-        yield accessible
-        for i in range(accessible.childCount):
-            child = accessible.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child)
-
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         application = desktop.getChildAtIndex(i)
@@ -484,7 +475,7 @@ def run_exercise(program, session, speech):
 def inner(program, transcript_path):
     session = Session(os.environ["PLANET_ORCA_FOLDER"])
     try:
-        session.start_buses_and_sound()
+        session.start_sound()
         speech = Speech(session.start_speech_dispatcher())
         orca_log = session.start_orca()
         # Orca's greeting.
@@ -509,17 +500,15 @@ def inner(program, transcript_path):
 
 
 def main():
-    program = sys.argv[1]
-    transcript = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else ""
     if os.environ.get("PLANET_ORCA_FOLDER"):
-        return inner(program, transcript)
+        program = sys.argv[1]
+        return inner(program, sys.argv[2] if len(sys.argv) > 2 else "")
+    x_session, program = sys.argv[1], sys.argv[2]
+    transcript = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else ""
     tool = missing_tool()
     if tool is not None:
         print(f"{tool} is not installed")
         return 1 if os.environ.get("PLANET_REQUIRE_TOOLS") == "1" else SKIPPED
-    if "DISPLAY" not in os.environ:
-        print("no display: run this under tests/ui/with_x_session.sh")
-        return 1
     with tempfile.TemporaryDirectory(prefix="orca-speech-") as folder:
         home = os.path.join(folder, "home")
         runtime = os.path.join(folder, "runtime")
@@ -528,10 +517,10 @@ def main():
         environment = dict(os.environ, PLANET_ORCA_FOLDER=folder, HOME=home, XDG_RUNTIME_DIR=runtime,
                            XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_DATA_HOME=os.path.join(home, ".local/share"),
                            XDG_CACHE_HOME=os.path.join(home, ".cache"), LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
-        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "SPEECHD_ADDRESS", "PULSE_SERVER"):
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "SPEECHD_ADDRESS", "PULSE_SERVER"):
             environment.pop(name, None)
-        return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program,
-                                transcript], env=environment)
+        return subprocess.call([x_session, "--session-bus", "--a11y-bus", "--", sys.executable,
+                                os.path.abspath(__file__), program, transcript], env=environment)
 
 
 if __name__ == "__main__":
