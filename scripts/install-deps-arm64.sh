@@ -9,7 +9,7 @@ set -euo pipefail
 
 host_packages=(g++-aarch64-linux-gnu qemu-user)
 arm64_packages=(libmpfr-dev libgmp-dev libgtest-dev libgmock-dev
-                qt6-base-dev qt6-base-private-dev libgl-dev libjpeg62-turbo-dev)
+                qt6-base-dev libgl-dev libjpeg62-turbo-dev)
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi

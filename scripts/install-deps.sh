@@ -10,9 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the software extended type (MPFR), and the tests that compare it with the x87 unit
   libmpfr-dev
-  # the window and the picture; Qt's Russian texts; Qt's platform headers for the
-  # accessibility tests and to bound the device-pixel ratio on a screen of absurd density
-  qt6-base-dev libgl-dev libjpeg62-turbo-dev qt6-translations-l10n qt6-base-private-dev
+  # the window and the picture; Qt's Russian texts
+  qt6-base-dev libgl-dev libjpeg62-turbo-dev qt6-translations-l10n
   fonts-liberation2 fontconfig
   # regional settings used by the tests
   locales

@@ -1,35 +1,26 @@
 #include "accessibility_spy.h"
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
+#include <QTest>
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
 std::vector<AccessibleEventRecord>* AccessibilitySpy::events_ = nullptr;
 
-namespace {
-
-// The switch that a platform's bridge turns when a reader connects; Qt offers
-// it to platform code only.
-void SetAccessibilityActive(bool active) {
-    if (QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility())
-        accessibility->setActive(active);
-}
-
-}  // namespace
-
 AccessibilitySpy::AccessibilitySpy() {
     events_ = &recorded_;
     QAccessible::installUpdateHandler(&AccessibilitySpy::Record);
-    SetAccessibilityActive(true);
 }
 
 AccessibilitySpy::~AccessibilitySpy() {
-    SetAccessibilityActive(false);
     QAccessible::installUpdateHandler(nullptr);
     events_ = nullptr;
+}
+
+// Asking whether it is on makes the platform set up its bridge, which turns it on
+// once it has reached the accessibility bus.
+bool AccessibilitySpy::WaitUntilAccessibilityIsOn(int timeoutMs) {
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, timeoutMs);
 }
 
 void AccessibilitySpy::Record(QAccessibleEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
-// Qt's accessibility switched on in this process, as a screen reader's bridge
-// switches it on, with every event Qt sends recorded instead of passed on.
+// Every accessibility event that Qt sends in this process, recorded instead of
+// passed on. Qt sends them only while its accessibility is on, which a screen
+// reader's bridge turns on: on the X display with the accessibility bus, and
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON set, Qt's own bridge does so as it starts.
 #include <QAccessible>
 #include <QString>
 #include <vector>
@@ -22,6 +24,10 @@ public:
     ~AccessibilitySpy();
     AccessibilitySpy(const AccessibilitySpy&) = delete;
     AccessibilitySpy& operator=(const AccessibilitySpy&) = delete;
+
+    // Waits, up to timeoutMs milliseconds, until Qt's accessibility is on; true
+    // once it is.
+    static bool WaitUntilAccessibilityIsOn(int timeoutMs = 10000);
 
     // The events recorded since the last call, in order.
     std::vector<AccessibleEventRecord> Take();

@@ -123,7 +123,20 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAnd
     EXPECT_EQ(window->child(4), nullptr);
 }
 
-TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
+// What is announced, read from the events Qt sends while its accessibility is on.
+// These run on the X display with the accessibility bus, where Qt's own bridge
+// turns it on.
+class AccessibilityEvents : public AccessibilityTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(AccessibilityTest::SetUp());
+        ASSERT_TRUE(AccessibilitySpy::WaitUntilAccessibilityIsOn())
+            << "Qt's accessibility is off: these tests run under tests/support/x_session.sh --a11y-bus "
+               "with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on the xcb platform";
+    }
+};
+
+TEST_F(AccessibilityEvents, TheVerdictIsAnnouncedOnTheFocusedButton) {
     EXPECT_EQ(Accessible(Form().Button1)->text(QAccessible::Description), "Задача не решена.");
     EnterGivenValues();
     ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QStringLiteral("3581012041")));
@@ -161,7 +174,7 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
     EXPECT_EQ(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification)[0].name, "Задача решена неверно!");
 }
 
-TEST_F(AccessibilityTest, TheHintIsAnnouncedOnceAsASentenceInWordsAndItsTextsAreReachable) {
+TEST_F(AccessibilityEvents, TheHintIsAnnouncedOnceAsASentenceInWordsAndItsTextsAreReachable) {
     EnterGivenValues();
     EXPECT_EQ(Accessible(Form().Button2)->text(QAccessible::Description), "");
     AccessibilitySpy spy;
@@ -220,7 +233,7 @@ TEST_F(AccessibilityTest, TheHintSaysAnExponentInWords) {
         << notification->Message().toStdString();
 }
 
-TEST_F(AccessibilityTest, AFailedActionAnnouncesNothing) {
+TEST_F(AccessibilityEvents, AFailedActionAnnouncesNothing) {
     AccessibilitySpy spy;
     const ShownBox box = CaptureErrorBox([&] { PressWithSpace(Form().Button1); }, [&](QMessageBox& shown) {
         QAccessibleInterface* alert = Accessible(&shown);
@@ -309,7 +322,7 @@ TEST_F(AccessibilityTest, TheEditBoxesContextMenuIsRussian) {
                                   "Удалить", "Выделить всё"}));
 }
 
-TEST_F(AccessibilityTest, ShiftF10OpensAnEditBoxsContextMenuAndItsOpeningIsAnnounced) {
+TEST_F(AccessibilityEvents, ShiftF10OpensAnEditBoxsContextMenuAndItsOpeningIsAnnounced) {
     AccessibilitySpy spy;
     QTest::keyClick(Form().Edit1, Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
