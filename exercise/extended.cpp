@@ -17,11 +17,9 @@ inline void Pin(T& value) {
 
 constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-// The start-up settings: every trap masked, a 64-bit significand (x87 only),
-// rounding to nearest; SSE without flush-to-zero. Flags are the low six bits of
-// the x87 status word and of MXCSR.
+// The x87 start-up settings: every trap masked, a 64-bit significand, rounding
+// to nearest. Flags are the low six bits of the x87 status word and of MXCSR.
 constexpr std::uint16_t kDefaultX87Control = 0x037f;
-constexpr std::uint32_t kDefaultMxcsr = 0x1f80;
 constexpr std::uint16_t kX87Flags = 0x3f;
 constexpr std::uint32_t kMxcsrFlags = 0x3f;
 
@@ -72,28 +70,36 @@ void RestoreX87Flags(std::uint16_t status) {
     throw EOverflow();
 }
 
-inline void CheckFlags() {
-    const int flags = std::fetestexcept(kErrorFlags);
-    if (flags != 0) RaiseFromFlags(flags);
+// The x87 exception bits are those of <fenv.h> on x86.
+static_assert((FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0x0d, "x87 status bits");
+
+// Clears the x87 flags, if any are raised.
+inline void ClearX87FlagsIfRaised() {
+    if ((X87Status() & kX87Flags) != 0) ClearX87Flags();
+}
+
+// Raises what the x87 flags show of the error flags; the flags are clear after.
+inline void CheckX87Flags() {
+    const int flags = X87Status() & kX87Flags;
+    if (flags == 0) return;
+    ClearX87Flags();
+    if ((flags & kErrorFlags) != 0) RaiseFromFlags(flags);
 }
 
 }  // namespace
 
 void ClearStatusFlags() {
-    if ((X87Status() & kX87Flags) != 0) ClearX87Flags();
+    ClearX87FlagsIfRaised();
     if (const std::uint32_t m = Mxcsr(); (m & kMxcsrFlags) != 0) SetMxcsr(m & ~kMxcsrFlags);
 }
 
-DefaultEnvironmentScope::DefaultEnvironmentScope()
-    : control_(X87Control()), status_(X87Status()), mxcsr_(Mxcsr()) {
+DefaultEnvironmentScope::DefaultEnvironmentScope() : control_(X87Control()), status_(X87Status()) {
     if (control_ != kDefaultX87Control) SetX87Control(kDefaultX87Control);
-    if ((mxcsr_ & ~kMxcsrFlags) != kDefaultMxcsr) SetMxcsr(kDefaultMxcsr | (mxcsr_ & kMxcsrFlags));
 }
 
 DefaultEnvironmentScope::~DefaultEnvironmentScope() {
     if (((X87Status() ^ status_) & kX87Flags) != 0) RestoreX87Flags(status_);
     if (control_ != kDefaultX87Control) SetX87Control(control_);
-    if (Mxcsr() != mxcsr_) SetMxcsr(mxcsr_);
 }
 
 void ResetArithmeticEnvironment() {
@@ -106,16 +112,16 @@ void ResetArithmeticEnvironment() {
 
 namespace {
 
-// One checked step: clear the flags, run op with its operands and result pinned
-// in place, then raise what the flags show.
+// One checked step: clear the x87 flags, run op with its operands and result
+// pinned in place, then raise what the flags show.
 template <typename Op>
 inline Extended CheckedStep(Extended a, Extended b, Op op) {
-    ClearStatusFlags();
+    ClearX87FlagsIfRaised();
     Pin(a);
     Pin(b);
     Extended r = op(a, b);
     Pin(r);
-    CheckFlags();
+    CheckX87Flags();
     return r;
 }
 
@@ -126,10 +132,39 @@ Extended CheckedDiv(Extended a, Extended b) { return CheckedStep(a, b, std::divi
 Extended CheckedSub(Extended a, Extended b) { return CheckedStep(a, b, std::minus<Extended>()); }
 
 double CheckedToDouble(Extended x) {
-    ClearStatusFlags();
+    // The x87 unit stores the double (fstp): its flags alone tell.
+    ClearX87FlagsIfRaised();
     Pin(x);
     double r = static_cast<double>(x);
     Pin(r);
-    CheckFlags();
+    CheckX87Flags();
+    return r;
+}
+
+void BeginUncheckedSteps() { ClearX87FlagsIfRaised(); }
+
+bool UncheckedStepsFailed() {
+    const int flags = X87Status() & kX87Flags;
+    if (flags == 0) return false;
+    ClearX87Flags();
+    return (flags & kErrorFlags) != 0;
+}
+
+// Each result is pinned, so that no operation moves past the run's flag read.
+Extended UncheckedMul(Extended a, Extended b) {
+    Extended r = a * b;
+    Pin(r);
+    return r;
+}
+
+Extended UncheckedDiv(Extended a, Extended b) {
+    Extended r = a / b;
+    Pin(r);
+    return r;
+}
+
+double UncheckedToDouble(Extended x) {
+    double r = static_cast<double>(x);
+    Pin(r);
     return r;
 }

@@ -61,13 +61,15 @@ void ResetArithmeticEnvironment();
 // software type, its own).
 void ClearStatusFlags();
 
-// For its lifetime, the start-up environment: rounding to nearest, extended
-// precision, every trap masked. On exit the caller's control settings and status
-// flags are as they were, flags raised inside the scope gone. Only what differs
-// is written: loading a whole environment costs as much as a short parse.
-// The software type always rounds to nearest with all its precision and never
-// traps; for it the scope keeps its own status flags, and for what is computed
-// in double meanwhile the processor's rounding to nearest and its status flags.
+// For its lifetime, the start-up environment of the extended arithmetic:
+// rounding to nearest, extended precision, every trap masked. On exit the
+// caller's control settings and status flags are as they were, flags raised
+// inside the scope gone. Only what differs is written: loading a whole
+// environment costs as much as a short parse. The code inside computes in
+// Extended and integers alone, so what double arithmetic reads and raises (SSE
+// on x86) is left as it is. The software type always rounds to nearest with
+// all its precision and never traps; for it the scope keeps its own status
+// flags, and the processor's rounding to nearest and its status flags.
 class DefaultEnvironmentScope {
 public:
     DefaultEnvironmentScope();
@@ -83,12 +85,13 @@ private:
 #else
     std::uint16_t control_;  // x87 control word
     std::uint16_t status_;   // x87 status word
-    std::uint32_t mxcsr_;    // SSE control and status
 #endif
 };
 
 // Checked steps. Each returns the correctly rounded result, or raises the error
 // that the operation's status flags show; the flags are clear again on return or raise.
+// Flags of the double unit (SSE on x86) neither raise nor are cleared: the steps
+// compute in Extended alone.
 Extended CheckedMul(Extended a, Extended b);
 Extended CheckedDiv(Extended a, Extended b);
 Extended CheckedSub(Extended a, Extended b);
@@ -96,3 +99,16 @@ Extended CheckedSub(Extended a, Extended b);
 // Rounds x to double, as when a result is stored; raises EOverflow when x is
 // beyond the double range. A value too small becomes a subnormal or zero silently.
 double CheckedToDouble(Extended x);
+
+// Unchecked steps, for a run of steps whose errors are rare: the same
+// operations, correctly rounded, with no look at the flags after each. A run
+// starts with BeginUncheckedSteps, which clears the status flags, and ends with
+// UncheckedStepsFailed: true when a step since raised division by zero, invalid
+// operation or overflow; every flag is clear again after it. Reading the flags
+// waits for the arithmetic before it, so one read for a run is much cheaper
+// than one for each step.
+void BeginUncheckedSteps();
+bool UncheckedStepsFailed();
+Extended UncheckedMul(Extended a, Extended b);
+Extended UncheckedDiv(Extended a, Extended b);
+double UncheckedToDouble(Extended x);

@@ -1,6 +1,5 @@
 #include "format_number.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "power_of_ten.h"
@@ -10,8 +9,6 @@ namespace {
 constexpr int kDigits = 15;      // significant digits written
 constexpr int kScaled = 18;      // digits of the scaled integer N
 constexpr Extended kTen18 = 1e18L;
-// log10(2), for the first guess of the decimal exponent from the binary one.
-constexpr double kLog10Of2 = 0.30102999566398119521;
 // Relative error of ScaleByPowerOfTen (three rounded table entries and three
 // rounded steps) stays below 1e-18, so a scaled value of 10^18 + 1 or more is
 // certainly from a magnitude of at least 10^E.
@@ -54,7 +51,7 @@ DecimalForm ToDecimal(Extended x) {
     // E - 1; the scaled value tells which. Where it cannot tell, a lies within
     // 1e-18 of 10^E, and both choices give the digit string "1" below.
     const Extended a = Abs(x);
-    int e = static_cast<int>(std::floor(BinaryExponent(a) * kLog10Of2)) + 1;
+    int e = DecimalExponentOfPowerOfTwo(BinaryExponent(a)) + 1;
     // t = a * 10^(18 - E), rounded to an integer.
     Extended t = ScaleByPowerOfTen(a, kScaled - e);
     if (t >= kSureAboveTen18) {
@@ -97,7 +94,8 @@ DecimalForm ToDecimal(Extended x) {
 std::string FormatNumber(Extended x, char separator) {
     DecimalForm form;
     {
-        // The default environment; the caller's comes back, flags included.
+        // The default environment; the caller's comes back, flags included. The
+        // conversion computes in Extended and integers alone.
         DefaultEnvironmentScope environment;
         Pin(x);
         form = ToDecimal(x);

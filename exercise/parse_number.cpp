@@ -144,7 +144,8 @@ Extended ParseNumber(std::string_view text, char separator) {
     Extended value = 0;
     bool overflow = false;
     {
-        // The default environment; the caller's comes back, flags included.
+        // The default environment; the caller's comes back, flags included. The
+        // parse computes in Extended alone.
         DefaultEnvironmentScope environment;
         const Scanned scanned = Scan(text, separator);
         if (!scanned.valid) RejectText(text);

@@ -42,9 +42,10 @@ void ClearStatusFlags() {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-// The double steps inside (the formatter's first guess of the decimal exponent)
-// read only the rounding mode and raise only status flags; each is read or set
-// alone, a whole environment costs as much as a short parse.
+// MPFR keeps its own flags; the processor's rounding mode and status flags are
+// kept as well, so that no hardware arithmetic inside the library reaches the
+// caller. Each is read or set alone: a whole environment costs as much as a
+// short parse.
 DefaultEnvironmentScope::DefaultEnvironmentScope()
     : rounding_(std::fegetround()), hardware_flags_(std::fetestexcept(FE_ALL_EXCEPT)), flags_(mpfr_flags_save()) {
     if (rounding_ != FE_TONEAREST) std::fesetround(FE_TONEAREST);
@@ -75,3 +76,15 @@ double CheckedToDouble(Extended x) {
     CheckFlags();
     return r;
 }
+
+void BeginUncheckedSteps() { mpfr_clear_flags(); }
+
+bool UncheckedStepsFailed() {
+    const bool failed = mpfr_flags_test(MPFR_FLAGS_NAN | MPFR_FLAGS_DIVBY0 | MPFR_FLAGS_OVERFLOW) != 0;
+    mpfr_clear_flags();
+    return failed;
+}
+
+Extended UncheckedMul(Extended a, Extended b) { return a * b; }
+Extended UncheckedDiv(Extended a, Extended b) { return a / b; }
+double UncheckedToDouble(Extended x) { return static_cast<double>(x); }

@@ -36,6 +36,15 @@ TEST(ScaleByPowerOfTen, TableEntriesAreTheNearestExtendedValues) {
     }
 }
 
+// Every binary exponent an extended value can have, against log10 in the C library.
+TEST(DecimalExponentOfPowerOfTwo, IsTheFloorOfTheExponentTimesLog10Of2) {
+    const long double log10_of_2 = std::log10(2.0L);
+    for (int b = -16500; b <= 16500; ++b) {
+        const auto expected = static_cast<int>(std::floor(static_cast<long double>(b) * log10_of_2));
+        ASSERT_EQ(DecimalExponentOfPowerOfTwo(b), expected) << b;
+    }
+}
+
 TEST(ScaleByPowerOfTen, ReturnsZeroExponentUnchanged) {
     for (Extended v : {0.0L, -0.0L, 3.5L, -1e4000L, 1e-4940L})
         EXPECT_EQ(BitsOf(ScaleByPowerOfTen(v, 0)), BitsOf(v));

@@ -1,5 +1,6 @@
-// FormatNumber writes the same texts whatever floating-point state its caller
-// is in, and gives that state back as it found it.
+// The conversions give the same results whatever floating-point state their
+// caller is in, and give that state back as they found it; the formulas' steps
+// raise only for their own errors, not for flags other code left behind.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "bits.h"
 #include "caller_environment.h"
+#include "errors.h"
+#include "exercise_values.h"
 #include "extended.h"
 #include "format_number.h"
+#include "parse_number.h"
 
 namespace {
 
@@ -84,6 +89,58 @@ TEST(FormatNumberEnvironment, WritesTheDefaultTextsAndGivesTheCallersStateBack) 
         EXPECT_EQ(wrong, 0) << caller;
     }
     ResetArithmeticEnvironment();
+}
+
+TEST(ParseNumberEnvironment, ReadsTheDefaultValuesAndGivesTheCallersStateBack) {
+    const char* const texts[] = {"0", "-0", "7900", "6400000", "6,67E-11", "0,1", "2,5E-7",
+                                 "1,79769313486232E308", "4,94065645841247E-324", "1E4932",
+                                 "1E-4940", "12345678901234567890123", "3,14159265358979"};
+    ResetArithmeticEnvironment();
+    std::vector<Extended> expected;
+    for (const char* text : texts) expected.push_back(ParseNumber(text, ','));
+
+    for (const CallerEnvironment& caller : CallerEnvironments()) {
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            caller.Apply();
+            const Extended value = ParseNumber(texts[i], ',');
+            const CallerEnvironment after = CallerEnvironment::Current();
+            ResetArithmeticEnvironment();
+            ASSERT_EQ(after, caller) << "after parsing " << texts[i];
+            EXPECT_EQ(BitsOf(value), BitsOf(expected[i])) << caller << ": " << texts[i];
+        }
+    }
+    ResetArithmeticEnvironment();
+}
+
+// SSE's flags belong to other code's double arithmetic: raised, they neither
+// make a step of the formulas fail nor are they lost.
+TEST(ExerciseValuesEnvironment, StepsIgnoreTheDoubleUnitsFlags) {
+    ResetArithmeticEnvironment();
+    ExerciseValues expected;
+    expected.OrbitRadius = 7000000;
+    expected.PlanetRadius = 6400000;
+    expected.SatelliteSpeed = 7500;
+    ExerciseValues values = expected;
+    ComputeExerciseValues(expected);
+
+    CallerEnvironment caller = CallerEnvironment::Current();
+    caller.mxcsr |= kSseFlags;
+    caller.Apply();
+    bool correct = false;
+    try {
+        ComputeExerciseValues(values);
+        values.EnteredDensity = values.PlanetDensity;
+        correct = JudgeDensity(values);
+    } catch (const EMathError& e) {
+        ADD_FAILURE() << "raised " << e.Message();
+    }
+    const std::uint32_t flags_after = CallerEnvironment::Current().mxcsr & kSseFlags;
+    ResetArithmeticEnvironment();
+    EXPECT_EQ(flags_after, kSseFlags);
+    EXPECT_TRUE(correct);
+    EXPECT_EQ(BitsOf(values.PlanetMass), BitsOf(expected.PlanetMass));
+    EXPECT_EQ(BitsOf(values.PlanetVolume), BitsOf(expected.PlanetVolume));
+    EXPECT_EQ(BitsOf(values.PlanetDensity), BitsOf(expected.PlanetDensity));
 }
 
 }  // namespace
