@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test.
-#   test.sh        the native builds: the optimized build with GCC and with Clang, the
-#                  sanitizer build (which also runs the fuzzer), the build with the
-#                  software extended type; then the Debian package, built, checked with
-#                  lintian and by its own checks. Adds no foreign architecture.
+#   test.sh        every native preset: the optimized build with GCC and with Clang,
+#                  the unoptimized one, the sanitizer build (which also runs the fuzzer),
+#                  the build with the software extended type; then the Debian package,
+#                  built, checked with lintian and by its own checks. Adds no foreign
+#                  architecture.
 #   test.sh --all  also the cross targets (scripts/cross-deps.list): the program
 #                  cross-built for arm64 with its tests under the emulator, and its
 #                  package. Adding a foreign architecture to dpkg is said before.
@@ -28,7 +29,7 @@ run_preset() {
   cmake --build --preset "$1" -j "$jobs"
   ctest --preset "$1" -j "$jobs"
 }
-for preset in release release-clang asan soft-extended; do
+for preset in release release-clang debug asan soft-extended; do
   run_preset "$preset"
 done
 bash scripts/package.sh
@@ -42,7 +43,8 @@ cross_arm64() {
   run_preset arm64
   bash scripts/package.sh --arch arm64
 }
-# --- further cross targets go here: a function cross_NAME and NAME in cross_targets.
+# >>> Further cross targets go here: a function cross_NAME, and NAME in cross_targets.
+# The Windows build's, say: cross_windows() { run_preset windows; bash scripts/package.sh --windows; }
 cross_targets=(arm64)
 for target in "${cross_targets[@]}"; do
   bash scripts/install-deps-cross.sh "$target"
