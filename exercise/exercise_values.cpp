@@ -25,7 +25,7 @@ void Compute(ExerciseValues& values) {
     t = Steps::Mul(t, values.OrbitRadius);
     t = Steps::Div(t, GravitationalConstant);
     values.PlanetMass = Steps::Store(t);
-    // Volume: v = ((2.355 * R) * R) * R, the constant first.
+    // Volume: v = ((314/75 * R) * R) * R, the constant first.
     t = Steps::Mul(VolumeFactor, values.PlanetRadius);
     t = Steps::Mul(t, values.PlanetRadius);
     t = Steps::Mul(t, values.PlanetRadius);

@@ -18,13 +18,15 @@ struct ExerciseValues {
 
 // G, the divisor of the mass formula.
 inline constexpr Extended GravitationalConstant = 6.67e-11L;
-// Multiplies R^3 in the volume formula: 0.75 * 3.14, as the exercise has it
-// (not the sphere's 4/3 * 3.14 that the solution text shows).
-inline constexpr Extended VolumeFactor = 2.355L;
+// Multiplies R^3 in the volume formula: the sphere's 4/3 * 3.14 = 314/75, as the
+// solution text shows it, rounded once (4/3 rounded first and then multiplied by
+// 3.14 is another number). The hexadecimal digits are exact in an 80-bit or wider
+// long double.
+inline constexpr Extended VolumeFactor = 0x1.0bf258bf258bf258p+2L;
 // Largest relative difference, exclusive, of a correct density.
 inline constexpr Extended AnswerTolerance = 0.05L;
 
-// Stores PlanetMass = V*V*r/G, PlanetVolume = 2.355*R*R*R and
+// Stores PlanetMass = V*V*r/G, PlanetVolume = 314/75*R*R*R and
 // PlanetDensity = M/v, in that order; raises EZeroDivide, EInvalidOp or
 // EOverflow at the failing step, with the values stored before it kept.
 void ComputeExerciseValues(ExerciseValues& values);

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -11,6 +12,8 @@
 #include <QValidator>
 #include <iterator>
 #include <limits>
+
+#include "readable_colours.h"
 
 namespace {
 
@@ -78,11 +81,21 @@ void TEdit::PasteChecked(QClipboard::Mode mode) {
     if (!pasted.isEmpty() || hasSelectedText()) insert(pasted);
 }
 
-// Shift+F10 opens the context menu as the Menu key does: at the caret.
+// Shift+F10 opens the context menu as the Menu key does: at the caret. Up and
+// Down move the caret as Left and Right do, with the same modifiers.
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         PasteChecked(QClipboard::Clipboard);
         event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) == 0) {
+        QKeyEvent horizontal(event->type(), event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
+                             event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                             event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&horizontal);
+        event->setAccepted(horizontal.isAccepted());
         return;
     }
     if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier) {
@@ -107,14 +120,48 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 // A text dragged in from elsewhere adds to the text; one moved inside the box
 // leaves its length as it is, and the limit's check covers a copy.
+bool TEdit::RefusesDrop(const QDropEvent& event) const {
+    return event.source() != this && event.mimeData()->hasText() &&
+           !Fits(event.mimeData()->text().size(), /*replacingSelection=*/false);
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (RefusesDrop(*event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (RefusesDrop(*event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
 void TEdit::dropEvent(QDropEvent* event) {
-    if (event->source() != this && event->mimeData()->hasText() &&
-        !Fits(event->mimeData()->text().size(), /*replacingSelection=*/false)) {
+    if (RefusesDrop(*event)) {
         QApplication::beep();
         event->ignore();
         return;
     }
     QLineEdit::dropEvent(event);
+}
+
+// The committed text goes through the limit's check as typing does; a preedit
+// text that would not fit beside the text is left out, with the attributes that
+// stand on it.
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->preeditString().size() <= kMaxTextLength - text().size() - event->commitString().size()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent committed;
+    committed.setCommitString(event->commitString(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&committed);
+    event->accept();
 }
 
 // The line edit's own menu, its Paste command checked as the keys are. The
@@ -131,4 +178,19 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void TEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) KeepTextReadable();
+}
+
+void TEdit::KeepTextReadable() {
+    const QPalette system = QApplication::palette(this);
+    QPalette wanted = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        wanted.setColor(group, QPalette::Base,
+                        ReadableBackground(wanted.color(group, QPalette::Text), system.color(group, QPalette::Base)));
+    }
+    if (wanted != palette()) setPalette(wanted);
 }

@@ -8,9 +8,16 @@
 // Its text is at most kMaxTextLength characters long. An edit that would make it
 // longer (a paste by keyboard, context menu or middle button, a drop, typing, an
 // input method) is refused whole and the text stays as it was, so that a text is
-// never cut into another number; a refused paste or drop rings the bell.
+// never cut into another number; a refused paste or drop rings the bell, and a
+// drop that would be refused is turned away from its entry on, so that its
+// source learns that nothing was dropped. An input method's preedit text that
+// does not fit beside the text is not shown.
 // Its context menu opens on the right mouse button, the Menu key and, for
-// keyboards without that key, Shift+F10.
+// keyboards without that key, Shift+F10. Up moves the caret as Left does and
+// Down as Right does, Shift extending the selection.
+// Its background is the system's window colour, or white where that colour
+// leaves too little contrast with the box's text colour (readable_colours.h),
+// followed whenever the palette or the style changes.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -29,8 +36,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Whether `length` more characters fit, in place of the selection when
@@ -40,4 +51,10 @@ private:
     // refuses it whole when it does not fit. Checked before the line edit takes
     // the text in: it would record every character for its undo first.
     void PasteChecked(QClipboard::Mode mode);
+    // Whether a drop of `event`'s data would be refused: a text from elsewhere
+    // that does not fit beside the text.
+    bool RefusesDrop(const QDropEvent& event) const;
+    // Sets the background of every colour group from the system's palette and
+    // the box's text colour.
+    void KeepTextReadable();
 };

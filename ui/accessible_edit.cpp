@@ -6,6 +6,13 @@
 #include "TLabel.h"
 #include "accessible_names.h"
 
+namespace {
+
+// Whether [start, end) is a range of a text of `length` characters: 0 <= start <= end <= length.
+bool IsRangeOf(int start, int end, qsizetype length) { return 0 <= start && start <= end && end <= length; }
+
+}  // namespace
+
 EditAccessible::EditAccessible(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
 TEdit& EditAccessible::Edit() const { return *static_cast<TEdit*>(widget()); }
@@ -19,8 +26,8 @@ QString EditAccessible::text(QAccessible::Text t) const {
 }
 
 void EditAccessible::setText(QAccessible::Text t, const QString& text) {
-    if (t == QAccessible::Value) Edit().setText(text);
-    else QAccessibleWidget::setText(t, text);
+    if (t != QAccessible::Value) QAccessibleWidget::setText(t, text);
+    else if (text.size() <= TEdit::kMaxTextLength) Edit().setText(text);
 }
 
 QAccessible::State EditAccessible::state() const {
@@ -65,16 +72,20 @@ void EditAccessible::removeSelection(int selectionIndex) {
 }
 
 void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (selectionIndex == 0) Edit().setSelection(startOffset, endOffset - startOffset);
+    if (selectionIndex == 0 && IsRangeOf(startOffset, endOffset, Edit().text().size()))
+        Edit().setSelection(startOffset, endOffset - startOffset);
 }
 
 int EditAccessible::cursorPosition() const { return Edit().cursorPosition(); }
 
-void EditAccessible::setCursorPosition(int position) { Edit().setCursorPosition(position); }
+void EditAccessible::setCursorPosition(int position) {
+    if (IsRangeOf(position, position, Edit().text().size())) Edit().setCursorPosition(position);
+}
 
 QString EditAccessible::text(int startOffset, int endOffset) const {
-    if (startOffset > endOffset) return {};
-    return Edit().text().mid(startOffset, endOffset - startOffset);
+    const QString text = Edit().text();
+    if (!IsRangeOf(startOffset, endOffset, text.size())) return {};
+    return text.mid(startOffset, endOffset - startOffset);
 }
 
 int EditAccessible::characterCount() const { return static_cast<int>(Edit().text().size()); }
@@ -99,6 +110,7 @@ int EditAccessible::offsetAtPoint(const QPoint& point) const {
 // Moving the caret to the end and back to the start scrolls both into view as
 // far as the box allows, the start last.
 void EditAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    if (!IsRangeOf(startIndex, endIndex, Edit().text().size())) return;
     Edit().setCursorPosition(endIndex);
     Edit().setCursorPosition(startIndex);
 }
@@ -114,5 +126,9 @@ void EditAccessible::deleteText(int startOffset, int endOffset) { replaceText(st
 void EditAccessible::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
 
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    Edit().setText(Edit().text().replace(startOffset, endOffset - startOffset, text));
+    QString result = Edit().text();
+    if (!IsRangeOf(startOffset, endOffset, result.size())) return;
+    const qsizetype kept = result.size() - (endOffset - startOffset);
+    if (text.size() > TEdit::kMaxTextLength - kept) return;
+    Edit().setText(result.replace(startOffset, endOffset - startOffset, text));
 }

@@ -19,7 +19,9 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
-    // Text: offsets are character positions in the edit box's text.
+    // Text: offsets are character positions in the edit box's text. A range
+    // [start, end) outside 0 <= start <= end <= length reads as empty and changes
+    // nothing, and so does a position outside the text.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;
@@ -34,7 +36,9 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    // Editable text.
+    // Editable text: a change whose range is outside the text, or whose result
+    // would be longer than TEdit::kMaxTextLength, changes nothing. So does a new
+    // value (setText of QAccessible::Value) longer than that.
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;

@@ -1,7 +1,9 @@
 #include "display_opening.h"
 
+#include <QGuiApplication>
 #include <QList>
 #include <QMessageLogger>
+#include <QScreen>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -47,12 +49,16 @@ void PassOn(const HeldMessage& message) {
     }
 }
 
+// Writes "<programName>: <text>" on standard error and ends the process at once
+// with kNoDisplayExitCode.
+[[noreturn]] void EndWithLine(const char* text) {
+    std::fprintf(stderr, "%s: %s\n", guard.programName.constData(), text);
+    std::fflush(stderr);
+    std::_Exit(kNoDisplayExitCode);
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: %s\n", guard.programName.constData(), kNoDisplayText);
-        std::fflush(stderr);
-        std::_Exit(kNoDisplayExitCode);
-    }
+    if (type == QtFatalMsg) EndWithLine(kNoDisplayText);
     if (std::this_thread::get_id() != guard.constructingThread) {
         guard.previous(type, context, text);
         return;
@@ -69,6 +75,11 @@ DisplayOpening::DisplayOpening(const QByteArray& programName) {
     // Qt gives its own default handler back when none was installed before.
     guard.previous = qInstallMessageHandler(nullptr);
     qInstallMessageHandler(&HoldOrEnd);
+}
+
+void DisplayOpening::EndUnlessScreenUsable() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || screen->depth() < kLeastScreenDepth) EndWithLine(kNoUsableScreenText);
 }
 
 DisplayOpening::~DisplayOpening() {

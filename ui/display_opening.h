@@ -10,6 +10,15 @@ constexpr int kNoDisplayExitCode = 1;
 // The line written on standard error then, after the program's name and ": ".
 inline constexpr char kNoDisplayText[] = "не удаётся открыть дисплей: окну программы нужен графический сеанс";
 
+// The line written on standard error, after the program's name and ": ", where
+// the platform opens but offers no screen that the window can be drawn on: none
+// at all, or one of 8 or fewer bits per pixel, where Qt's painting fails.
+inline constexpr char kNoUsableScreenText[] =
+    "не удаётся показать окно: нет экрана с глубиной цвета больше 8 бит на точку";
+
+// The fewest bits per pixel of a screen that the window is drawn on.
+constexpr int kLeastScreenDepth = 9;
+
 // Guards the construction of the application object. While it lives, Qt's messages
 // from the constructing thread are held back; a fatal one (Qt can open no platform:
 // no display, a display without a server, no plugin) writes
@@ -21,6 +30,13 @@ class DisplayOpening {
 public:
     explicit DisplayOpening(const QByteArray& programName);
     ~DisplayOpening();
+
+    // Once the application object stands: where it has no primary screen, or one
+    // of fewer than kLeastScreenDepth bits per pixel, writes
+    // "<programName>: <kNoUsableScreenText>" on standard error and ends the
+    // process with kNoDisplayExitCode, the held messages unseen.
+    void EndUnlessScreenUsable() const;
+
     DisplayOpening(const DisplayOpening&) = delete;
     DisplayOpening& operator=(const DisplayOpening&) = delete;
 };

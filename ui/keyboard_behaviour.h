@@ -7,7 +7,7 @@
 //   selects its whole text; a click does not select;
 // - Enter on a focused button presses it (Space does so by itself);
 // - on a button, Right and Down move to the next control, Left and Up to the
-//   previous one.
+//   previous one; in an edit box the arrows move the caret (TEdit.h).
 // Enter and Escape in an edit box press nothing: neither button is a default or
 // cancel button.
 #include <QObject>

@@ -5,6 +5,7 @@
 #include "decimal_separator.h"
 #include "display_opening.h"
 #include "extended.h"
+#include "session_bus.h"
 
 #include <memory>
 #include <string_view>
@@ -24,11 +25,13 @@ QByteArray ProgramName(int argc, char** argv) {
 int RunProgram(int argc, char** argv, ShowState showState,
                const std::function<void(TApplication&)>& beforeShow) {
     ResetArithmeticEnvironment();
+    DisableUnannouncedSessionBus();
     ReadDecimalSeparator();
     std::unique_ptr<TApplication> application;
     {
         const DisplayOpening opening(ProgramName(argc, argv));
         application = std::make_unique<TApplication>(argc, argv);
+        opening.EndUnlessScreenUsable();
     }
     // Without its window there is nothing to run: the error box says why.
     if (!application->TryCreateForm()) return 1;

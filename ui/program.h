@@ -5,7 +5,8 @@
 
 class TApplication;
 
-// Runs the program: the arithmetic environment, the decimal separator, the
+// Runs the program: the arithmetic environment, no session bus of its own where
+// none is announced (session_bus.h), the decimal separator, the
 // application object, Form1 created hidden and shown in showState (the process's
 // start-up show state, StartupShowState()), then the event loop; returns the exit
 // code, 0 once the window is closed.

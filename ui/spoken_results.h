@@ -6,7 +6,8 @@
 // description, which the reader speaks with the button and on request:
 // Button1's is the verdict that Label22 shows, Button2's, once the hint has
 // been given, the hint marker with the three hint values, e.g.
-// "Подсказка! М = 1 Гр, v = 2,355 М³, р = 0,42 Гр/м³"; before that it is empty.
+// "Подсказка! М = 1 Гр, v = 4,18666666666667 М³, р = 0,238853503184713 Гр/м³";
+// before that it is empty.
 class QString;
 class TForm1;
 

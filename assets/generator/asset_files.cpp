@@ -36,22 +36,6 @@ QByteArray Png(const QImage& image) {
 
 }  // namespace
 
-QByteArray ApplicationIconPng() {
-    // Palette image: the 16 colours and, last, the transparent entry.
-    const QImage art = PaintApplicationIcon();
-    QList<QRgb> table = ApplicationIconPalette();
-    table.append(qRgba(0, 0, 0, 0));
-    QImage indexed(art.size(), QImage::Format_Indexed8);
-    indexed.setColorTable(table);
-    for (int y = 0; y < art.height(); ++y) {
-        for (int x = 0; x < art.width(); ++x) {
-            const QRgb c = art.pixel(x, y);
-            indexed.setPixel(x, y, qAlpha(c) < 128 ? 16 : static_cast<uint>(NearestPaletteIndex(ApplicationIconPalette(), c)));
-        }
-    }
-    return Png(indexed);
-}
-
-QByteArray ThemeIconPng(int size) { return size == 32 ? ApplicationIconPng() : Png(PaintApplicationIconArt(size)); }
+QByteArray ThemeIconPng(int size) { return Png(PaintApplicationIconArt(size)); }
 
 QString ThemeIconFileName(int size) { return QStringLiteral("theme-icons/application-%1.png").arg(size); }

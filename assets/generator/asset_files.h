@@ -12,10 +12,8 @@ QByteArray BackgroundPictureFile();
 QByteArray WindowIconFile();
 // The application icon: one 32 x 32 image of 16 colours (4-bit bitmap).
 QByteArray ApplicationIconFile();
-// The application icon as a palette PNG.
-QByteArray ApplicationIconPng();
-// The theme icon of `size` pixels (one of kThemeIconSizes) as PNG: at 32 the application
-// icon itself (ApplicationIconPng), at every other size its drawing in full colour.
+// The theme icon of `size` pixels (one of kThemeIconSizes) as PNG: the application
+// icon's drawing in full colour with alpha, at 32 pixels too.
 QByteArray ThemeIconPng(int size);
 // The file name of that theme icon under assets/.
 QString ThemeIconFileName(int size);

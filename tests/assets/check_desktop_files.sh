@@ -20,8 +20,16 @@ done
 
 desktop-file-validate "$desktop"
 grep -q '^Categories=\(.*;\)\?Education;' "$desktop" || fail "no Education category"
-grep -q '^Name=Определение характеристик планеты$' "$desktop" || fail "no Russian name"
-grep -q '^Comment=.*спутника' "$desktop" || fail "no Russian comment"
+# An English default with the Russian texts as translations, so that a menu in any
+# other language shows English.
+grep -q '^Name=Planet from Its Satellite$' "$desktop" || fail "no English name"
+grep -q '^Name\[ru\]=Определение характеристик планеты$' "$desktop" || fail "no Russian name"
+grep -q '^Comment=Planet from its satellite: a physics exercise' "$desktop" || fail "no English comment"
+grep -q '^Comment\[ru\]=.*спутника' "$desktop" || fail "no Russian comment"
+# Cyrillic letters, U+0400 to U+04FF, begin with the bytes 0xd0 to 0xd3 in UTF-8.
+if LC_ALL=C grep -q $'^\\(Name\\|GenericName\\|Comment\\|Keywords\\)=.*[\xd0-\xd3]' "$desktop"; then
+  fail "a Russian default"
+fi
 grep -q "^Icon=$id\$" "$desktop" || fail "the entry does not name the theme icon"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$prefix/bin/$exec_name" ] || fail "the program bin/$exec_name is not installed"
@@ -32,6 +40,20 @@ echo "$report"
 if grep -q '^[EW]:' <<<"$report"; then fail "the metainfo has errors or warnings"; fi
 grep -q "<icon type=\"stock\">$id</icon>" "$metainfo" || fail "the metainfo does not name the theme icon"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo's licence"
+grep -q '^  <name>Planet from Its Satellite</name>$' "$metainfo" || fail "no English name in the metainfo"
+grep -q '^  <name xml:lang="ru">Определение характеристик планеты</name>$' "$metainfo" || fail "no Russian name in the metainfo"
+grep -q '^  <summary>Physics exercise: ' "$metainfo" || fail "no English summary in the metainfo"
+grep -q '^  <summary xml:lang="ru">Упражнение по физике: ' "$metainfo" || fail "no Russian summary in the metainfo"
+# Every text without a language is English: no Cyrillic letter outside xml:lang="ru".
+python3 - "$metainfo" <<'CHECK' || fail "Russian text in the metainfo's default"
+import re, sys, xml.etree.ElementTree as tree
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+def russian_default(element, inherited):
+    own = element.get(lang, inherited)
+    text = (element.text or "") + "".join(child.tail or "" for child in element)
+    return (own is None and re.search("[\u0400-\u04ff]", text)) or any(russian_default(c, own) for c in element)
+sys.exit(1 if russian_default(tree.parse(sys.argv[1]).getroot(), None) else 0)
+CHECK
 
 # Every theme icon is a PNG of its directory's size: width and height are the
 # big-endian words at 16 and 20.

@@ -127,10 +127,9 @@ TEST(Icons, ApplicationIconIs32By32With16Colours) {
 }
 
 // The theme icons beside the program: each committed file is what the generator paints
-// now, at its size, with a transparent corner; the 32-pixel one is the application icon
-// itself, the others the same drawing in full colour.
+// now, at its size, with a transparent corner, drawn smooth: edges of partial alpha and
+// more colours than the application icon's 16, at 32 pixels as at every other size.
 TEST(Icons, ThemeIconFilesAreTheGeneratorsOutputAtEachSize) {
-    const QImage application = ApplicationIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     for (int size : kThemeIconSizes) {
         const QString path = QStringLiteral(ASSET_SOURCE_DIR "/") + ThemeIconFileName(size);
         const QImage committed = QImage(path).convertToFormat(QImage::Format_ARGB32);
@@ -141,8 +140,15 @@ TEST(Icons, ThemeIconFilesAreTheGeneratorsOutputAtEachSize) {
         const QRgb planet = committed.pixel(size * 12 / 32, size * 16 / 32);
         EXPECT_EQ(qAlpha(planet), 255) << size;
         EXPECT_GT(qRed(planet), qBlue(planet) + 100) << size;
-        if (size == 32) {
-            EXPECT_EQ(committed, application);
+        std::set<int> alphas;
+        std::set<QRgb> colours;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                alphas.insert(qAlpha(committed.pixel(x, y)));
+                if (qAlpha(committed.pixel(x, y)) == 255) colours.insert(committed.pixel(x, y));
+            }
         }
+        EXPECT_GT(alphas.size(), 4U) << size;
+        EXPECT_GT(colours.size(), 16U) << size;
     }
 }

@@ -38,8 +38,8 @@ TEST_P(ExerciseActionsTest, HintShowsTheComputedValuesAndDisablesJudging) {
     ExerciseFormState expected;
     SetGiven(expected, "1", "1", "1");
     expected.Edit6 = T("14992503748,1259");
-    expected.Edit8 = T("2,355");
-    expected.Edit9 = T("6366243629,77747");
+    expected.Edit8 = T("4,18666666666667");
+    expected.Edit9 = T("3581012041,74983");
     expected.Label29 = "Подсказка!";
     expected.Button1Enabled = false;
     EXPECT_EQ(form, expected);
@@ -53,30 +53,37 @@ TEST_P(ExerciseActionsTest, AnotherHintRecomputesFromTheCurrentTexts) {
     form.Edit6 = "typed over";
     Hint(form);
     EXPECT_EQ(form.Edit6, T("14992503748,1259"));
-    EXPECT_EQ(form.Edit8, T("18,84"));
-    EXPECT_EQ(form.Edit9, T("795780453,722183"));
+    EXPECT_EQ(form.Edit8, T("33,4933333333333"));
+    EXPECT_EQ(form.Edit9, T("447626505,218728"));
     EXPECT_EQ(form.Label29, "Подсказка!");
     EXPECT_EQ(form.Label22, "Задача не решена.");
 }
 
+// The densities a student works out by the window's solution, the sphere's
+// volume 4/3 * 3,14 * R^3 among them, and others near and far.
 TEST_P(ExerciseActionsTest, JudgesTheStudentsDensity) {
     struct Case {
-        const char* density;
+        const char *r, *R, *V, *density;
         const char* verdict;
     };
     const Case cases[] = {
-        {"9700,12853843779", "Задача решена верно!"},
-        {"9700", "Задача решена верно!"},
-        {"9300", "Задача решена верно!"},
-        {"10200", "Задача решена неверно!"},
-        {"-9700", "Задача решена неверно!"},
-        {" 9,7E3 ", "Задача решена верно!"},
+        {"6400000", "6400000", "7900", "5456,32230287126", "Задача решена верно!"},
+        {"6400000", "6400000", "7900", "5456", "Задача решена верно!"},
+        {"6400000", "6400000", "7900", "5200", "Задача решена верно!"},
+        {"6400000", "6400000", "7900", "5750", "Задача решена неверно!"},
+        {"6400000", "6400000", "7900", "-5456", "Задача решена неверно!"},
+        {"6400000", "6400000", "7900", " 5,456E3 ", "Задача решена верно!"},
+        // By the sphere's formula, rounded as a student writes it down.
+        {"7000000", "6400000", "7500", "5378,81", "Задача решена верно!"},
+        // With 3/4 * 3,14 in place of 4/3 * 3,14.
+        {"7000000", "6400000", "7500", "9562,33", "Задача решена неверно!"},
+        {"6400000", "6400000", "7900", "9700,12853843779", "Задача решена неверно!"},
     };
     for (const Case& c : cases) {
         ExerciseFormState form;
-        SetGiven(form, "6400000", "6400000", "7900");
+        SetGiven(form, c.r, c.R, c.V);
         form.Edit2 = T("5,98E24");
-        form.Edit7 = T("6,17E20");
+        form.Edit7 = T("1,1E21");
         form.Edit4 = T(c.density);
         ExerciseFormState expected = form;
         expected.Label22 = c.verdict;
@@ -139,7 +146,7 @@ TEST_P(ExerciseActionsTest, FailureLeavesTheWindowStateUnchanged) {
         for (const auto& a : actions) {
             ExerciseFormState form;
             SetGiven(form, "1", "1", "1");
-            form.Edit4 = T("6366243629,77747");
+            form.Edit4 = T("3581012041,74983");
             c.edit(form);
             const ExerciseFormState before = form;
             const char* message = c.*a.message;

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     TraceExercise(0, 0, 0, 0);
     TraceExercise(1, 0, 1, 1);
     TraceExercise(1, 1, 1e150, 1);
-    TraceExercise(6400000, 6400000, 7900, 9700);
+    TraceExercise(6400000, 6400000, 7900, 5456);
     for (long i = 0; i < count; ++i) {
         TraceParse(RandomText(random, kSeparator));
         const Extended x = RandomExtended(random);

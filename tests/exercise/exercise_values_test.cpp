@@ -30,9 +30,10 @@ TEST_F(ExerciseValuesTest, ComputesTheWorkedValues) {
         const char *mass, *volume, *density;
     };
     const Case cases[] = {
-        {1, 1, 1, "14992503748,1259", "2,355", "6366243629,77747"},
-        {6400000, 6400000, 7900, "5,98836581709145E24", "6,1734912E20", "9700,12853843779"},
-        {1, 2, 1, "14992503748,1259", "18,84", "795780453,722183"},
+        {1, 1, 1, "14992503748,1259", "4,18666666666667", "3581012041,74983"},
+        {6400000, 6400000, 7900, "5,98836581709145E24", "1,09750954666667E21", "5456,32230287126"},
+        {1, 2, 1, "14992503748,1259", "33,4933333333333", "447626505,218728"},
+        {7000000, 6400000, 7500, "5,90329835082459E24", "1,09750954666667E21", "5378,81275725935"},
     };
     for (const Case& c : cases) {
         ExerciseValues v = Given(c.r, c.R, c.V);
@@ -55,22 +56,23 @@ TEST_F(ExerciseValuesTest, TakesEachStepLeftToRightInExtended) {
     const Case cases[] = {
         // V * V = 1e400 is beyond the double range: steps in double overflow.
         {"V * V in extended", 1e-300, 1, 1e200,
-         0x1.feb3281dee1adp+365, 0x1.2d70a3d70a3d7p+1, 0x1.b1b72186aab01p+364},
+         0x1.feb3281dee1adp+365, 0x1.0bf258bf258bfp+2, 0x1.e7ee05b780061p+363},
         // V * (V * r) / G gives 0x1.ee6c84bd469efp+42.
         {"(V * V) * r", 11.9, 1, 6.9,
-         0x1.ee6c84bd469fp+42, 0x1.2d70a3d70a3d7p+1, 0x1.a3e495b0818bfp+41},
+         0x1.ee6c84bd469fp+42, 0x1.0bf258bf258bfp+2, 0x1.d861286691bd7p+40},
         // V * V * r / G taken exactly and rounded once, or (V * V) * (r / G),
         // gives 0x1.bce3570452e71p+41.
         {"each step rounded to extended", 1.8, 1, 11.9,
-         0x1.bce3570452e72p+41, 0x1.2d70a3d70a3d7p+1, 0x1.79d3019c67047p+40},
-        // 2.355 * (R * R * R) and the exact product give 0x1.df1699023a41fp+9,
-        // steps in double 0x1.df1699023a41ep+9; 4/3 * 3.14 is another number.
-        {"((2.355 * R) * R) * R", 1, 7.41, 1,
-         0x1.becfb9e2101ebp+33, 0x1.df1699023a42p+9, 0x1.dd817f532d99p+23},
+         0x1.bce3570452e72p+41, 0x1.0bf258bf258bfp+2, 0x1.a90d61cff3e5p+39},
+        // 314/75 * (R * R * R), the exact product of the factor and R^3, the
+        // exact 314/75 * R^3, steps in double, and a factor of 4/3 rounded first
+        // and then multiplied by 3.14 all give 0x1.43b1cf36d6f2cp+17.
+        {"((314/75 * R) * R) * R", 1, 34.081, 1,
+         0x1.becfb9e2101ebp+33, 0x1.43b1cf36d6f2bp+17, 0x1.615e8b15ff0cdp+16},
         // A double division of the stored values, or an extended one of the
-        // unrounded mass and volume, gives 0x1.0f1ffbffe4b7fp+43.
-        {"stored mass / stored volume in extended", 1, 1.3, 56.7,
-         0x1.5eb2199384e4dp+45, 0x1.4b21c044284ep+2, 0x1.0f1ffbffe4b8p+43},
+        // unrounded mass and volume, gives 0x1.6276e39ab8ec1p+36.
+        {"stored mass / stored volume in extended", 1, 1.9, 13.5,
+         0x1.3e1762152ff9ep+41, 0x1.cb7627ec1ee93p+4, 0x1.6276e39ab8ec2p+36},
     };
     for (const Case& c : cases) {
         ExerciseValues v = Given(c.r, c.R, c.V);
@@ -83,7 +85,10 @@ TEST_F(ExerciseValuesTest, TakesEachStepLeftToRightInExtended) {
 
 TEST_F(ExerciseValuesTest, ConstantsAreTheNearestExtendedValues) {
     EXPECT_EQ(BitsOf(GravitationalConstant), BitsOf(NearestExtended("6.67e-11")));
-    EXPECT_EQ(BitsOf(VolumeFactor), BitsOf(NearestExtended("2.355")));
+    // 314/75: one correctly rounded division, and the bits worked out in exact
+    // rational arithmetic; 4/3 rounded and then times 3.14 ends in ...92d instead.
+    EXPECT_EQ(BitsOf(VolumeFactor), BitsOf(CheckedDiv(314, 75)));
+    EXPECT_EQ(BitsOf(VolumeFactor), (ExtendedBits{0x85f92c5f92c5f92c, 0x4001}));
     EXPECT_EQ(BitsOf(AnswerTolerance), BitsOf(NearestExtended("0.05")));
 }
 
@@ -124,7 +129,7 @@ TEST_F(ExerciseValuesTest, AcceptsZeroAndNegativeGivenQuantities) {
 
     ExerciseValues negative_radius = Given(1, -2, 1);
     ComputeExerciseValues(negative_radius);
-    EXPECT_EQ(FormatNumber(negative_radius.PlanetVolume, ','), "-18,84");
+    EXPECT_EQ(FormatNumber(negative_radius.PlanetVolume, ','), "-33,4933333333333");
     EXPECT_LT(negative_radius.PlanetDensity, 0);
 
     ExerciseValues positive = Given(3, 2, 5), negative_speed = Given(3, 2, -5);

@@ -137,7 +137,7 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAnd
 TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
     EXPECT_EQ(Accessible(Form().Button1)->text(QAccessible::Description), "Задача не решена.");
     EnterGivenValues();
-    Type(Form().Edit4, QStringLiteral("6366243629"));
+    Type(Form().Edit4, QStringLiteral("3581012041"));
     AccessibilitySpy spy;
     PressWithSpace(Form().Button1);
     const auto description = spy.Of(QAccessible::DescriptionChanged, "Button1");
@@ -177,7 +177,7 @@ TEST_F(AccessibilityTest, TheHintIsAnnouncedOnTheFocusedButtonAndItsTextsAreReac
     EXPECT_EQ(Accessible(Form().Button2)->text(QAccessible::Description), "");
     AccessibilitySpy spy;
     PressWithSpace(Form().Button2);
-    const QString summary = "Подсказка! М = 14992503748,1259 Гр, v = 2,355 М³, р = 6366243629,77747 Гр/м³";
+    const QString summary = "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³";
     const auto described = spy.Of(QAccessible::DescriptionChanged, "Button2");
     ASSERT_EQ(described.size(), 1u);
     EXPECT_EQ(described[0].description, summary);
@@ -192,7 +192,7 @@ TEST_F(AccessibilityTest, TheHintIsAnnouncedOnTheFocusedButtonAndItsTextsAreReac
     EXPECT_FALSE(Accessible(Form().Label29)->state().invisible);
     // Each hint box tells its new text.
     for (const auto& [edit, value] : std::map<QString, QString>{
-             {"Edit6", "14992503748,1259"}, {"Edit8", "2,355"}, {"Edit9", "6366243629,77747"}}) {
+             {"Edit6", "14992503748,1259"}, {"Edit8", "4,18666666666667"}, {"Edit9", "3581012041,74983"}}) {
         SCOPED_TRACE(edit.toStdString());
         const auto updated = spy.Of(QAccessible::TextUpdated, edit);
         ASSERT_FALSE(updated.empty());

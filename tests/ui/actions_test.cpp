@@ -20,8 +20,8 @@ TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
     TypeGivenValues("1", "1", "1");
     Click(Form().Button2);
     EXPECT_EQ(Text(Form().Edit6), "14992503748,1259");
-    EXPECT_EQ(Text(Form().Edit8), "2,355");
-    EXPECT_EQ(Text(Form().Edit9), "6366243629,77747");
+    EXPECT_EQ(Text(Form().Edit8), "4,18666666666667");
+    EXPECT_EQ(Text(Form().Edit9), "3581012041,74983");
     EXPECT_EQ(Text(Form().Label29), "Подсказка!");
     EXPECT_GT(Form().Label29->width(), 4);
     EXPECT_FALSE(Form().Button1->isEnabled());
@@ -65,13 +65,13 @@ TEST_F(ActionsTest, AnUnchangedTextKeepsItsCaret) {
 TEST_F(ActionsTest, Button1StaysDisabledForGoodAfterAHint) {
     TypeGivenValues("1", "1", "1");
     Click(Form().Button2);
-    Type(Form().Edit4, QString::fromUtf8("6366243629,77747"));
+    Type(Form().Edit4, QString::fromUtf8("3581012041,74983"));
     Click(Form().Button1);  // a disabled button takes no click
     EXPECT_EQ(Text(Form().Label22), "Задача не решена.");
     TypeGivenValues("2", "3", "4");
     Click(Form().Button2);
     EXPECT_FALSE(Form().Button1->isEnabled());
-    EXPECT_NE(Text(Form().Edit8), "2,355");
+    EXPECT_NE(Text(Form().Edit8), "4,18666666666667");
     // A failing hint leaves it disabled too.
     Type(Form().Edit1, QStringLiteral("x"));
     EXPECT_TRUE(CaptureErrorBox([&] { Click(Form().Button2); }).shown);
@@ -80,7 +80,7 @@ TEST_F(ActionsTest, Button1StaysDisabledForGoodAfterAHint) {
 
 TEST_F(ActionsTest, JudgingShowsTheVerdictAndWidensItsLabelToTheRight) {
     TypeGivenValues("1", "1", "1");
-    Type(Form().Edit4, QString::fromUtf8("6366243629,77747"));
+    Type(Form().Edit4, QString::fromUtf8("3581012041,74983"));
     Click(Form().Button1);
     EXPECT_EQ(Text(Form().Label22), "Задача решена верно!");
     const int correctWidth = Form().Label22->width();
@@ -94,6 +94,17 @@ TEST_F(ActionsTest, JudgingShowsTheVerdictAndWidensItsLabelToTheRight) {
     EXPECT_EQ(Form().Label22->width(), static_cast<int>(std::ceil(natural * Form().Label22->Condensing())));
     EXPECT_TRUE(Form().Button1->isEnabled());
     EXPECT_EQ(Text(Form().Edit6), "0");
+}
+
+// The density a student works out by the solution's own formula, v = 4/3*П*R³
+// with П = 3,14, rounded to two places.
+TEST_F(ActionsTest, TheSolutionsSphereFormulaGivesACorrectDensity) {
+    TypeGivenValues("7000000", "6400000", "7500");
+    Type(Form().Edit2, QStringLiteral("5,9E24"));
+    Type(Form().Edit7, QStringLiteral("1,1E21"));
+    Type(Form().Edit4, QStringLiteral("5378,81"));
+    Click(Form().Button1);
+    EXPECT_EQ(Text(Form().Label22), "Задача решена верно!");
 }
 
 struct FailureCase {
@@ -140,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FreshWindowJudged", "0", "0", "0", "0", "0", false, "Invalid floating point operation."},
         FailureCase{"FreshWindowHinted", "0", "0", "0", "0", "0", true, "Invalid floating point operation."},
         FailureCase{"MassTextNotANumber", "1", "1", "1", "abc", "1", false,
-                    "'\u2068abc\u2069' is not a valid floating point value."},
-        FailureCase{"DensityEmpty", "1", "1", "1", "0", "", false, "'\u2068\u2069' is not a valid floating point value."},
+                    "\u200e'\u2068abc\u2069' is not a valid floating point value."},
+        FailureCase{"DensityEmpty", "1", "1", "1", "0", "", false, "\u200e'\u2068\u2069' is not a valid floating point value."},
         FailureCase{"GivenBeyondDoubleRange", "1e400", "1", "1", "0", "0", true, "Floating point overflow."},
         FailureCase{"ZeroPlanetRadius", "1", "0", "1", "0", "0", true, "Floating point division by zero."},
         FailureCase{"CyrillicText", "1", "1", "один", "0", "0", true,
-                    "'\u2068один\u2069' is not a valid floating point value."}),
+                    "\u200e'\u2068один\u2069' is not a valid floating point value."}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionsTest, FloatingPointErrorResetsTheArithmeticEnvironment) {

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <functional>
@@ -81,6 +82,65 @@ TEST_F(EditLengthTest, ADropThatWouldPassTheLimitIsRefusedWhole) {
         QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&edit, &drop);
         EXPECT_EQ(edit.text().size(), result) << dropped << " dropped";
+    }
+}
+
+// A drop that would be refused is turned away as it enters and as it moves, so
+// that the drag's source is told that nothing was taken; one that fits is taken.
+TEST_F(EditLengthTest, ADropThatWouldBeRefusedIsTurnedAwayFromItsEntryOn) {
+    for (const auto& [dropped, accepted] : {std::pair<qsizetype, bool>{kLimit - 2, true}, {kLimit - 1, false}}) {
+        TEdit& edit = EditWithTwelve(false);
+        QMimeData data;
+        data.setText(QString(dropped, QLatin1Char('7')));
+        const QPoint at = edit.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &enter);
+        EXPECT_EQ(enter.isAccepted(), accepted) << dropped << " entering";
+        QDragMoveEvent move(at + QPoint(1, 0), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&edit, &move);
+        EXPECT_EQ(move.isAccepted(), accepted) << dropped << " moving";
+    }
+}
+
+// An input method's preedit text is drawn in the box while it is composed; one
+// that would not fit beside the text is not, and what the same event commits is
+// still checked as typing is.
+TEST_F(EditLengthTest, AnInputMethodsPreeditThatWouldPassTheLimitIsNotShown) {
+    TEdit& edit = *Form().Edit1;
+    edit.setFocus(Qt::TabFocusReason);
+    const auto compose = [&](const QString& preedit, const QString& commit) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QApplication::sendEvent(&edit, &event);
+        return edit.grab().toImage();
+    };
+    struct Case {
+        qsizetype kept;       // characters in the box before
+        qsizetype preedit;    // characters composed
+        const char* commit;   // committed by the same event
+        bool shown;           // whether the preedit is drawn
+        qsizetype result;     // the text's length afterwards
+    };
+    const Case cases[] = {
+        {2, 2, "", true, 2},
+        {2, kLimit - 2, "", true, 2},
+        {2, kLimit - 1, "", false, 2},
+        {2, 10'000'000, "", false, 2},
+        {2, 10'000'000, "5", false, 3},
+        {kLimit - 1, 2, "", false, kLimit - 1},
+    };
+    for (const Case& c : cases) {
+        edit.setText(QString(c.kept, QLatin1Char('1')));
+        edit.end(false);
+        const QImage before = edit.grab().toImage();
+        const QImage composing = compose(QString(c.preedit, QLatin1Char('7')), QString::fromLatin1(c.commit));
+        EXPECT_EQ(edit.text().size(), c.result) << c.kept << " kept, " << c.preedit << " composed";
+        // What the event committed, drawn with no preedit, against what it drew.
+        const QImage committed = compose({}, {});
+        EXPECT_EQ(composing != committed, c.shown) << c.kept << " kept, " << c.preedit << " composed";
+        if (QString::fromLatin1(c.commit).isEmpty()) {
+            EXPECT_EQ(committed, before) << c.kept << " kept, " << c.preedit << " composed";
+        }
     }
 }
 

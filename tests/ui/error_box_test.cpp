@@ -2,9 +2,11 @@
 // application object's handling of the exceptions that leave a click.
 #include <QClipboard>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdio>
 #include <stdexcept>
 
 #include "handler_dispatch.h"
@@ -15,7 +17,8 @@ namespace {
 
 class ErrorBoxTest : public FormTest {};
 
-// A typed text shows between the isolate marks U+2068 and U+2069.
+// A typed text shows between the isolate marks U+2068 and U+2069, after the
+// left-to-right mark U+200E that sets the message's direction.
 TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
     const char* const texts[] = {"<b>x</b>", "x &lt; y", "<img src=\"planet.png\">", "<i>М</i>"};
     TypeGivenValues("1", "1", "1");
@@ -23,7 +26,7 @@ TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
         Type(Form().Edit2, QString::fromUtf8(text));
         const ShownBox box = CaptureErrorBox([&] { Click(Form().Button1); });
         ASSERT_TRUE(box.shown) << text;
-        EXPECT_EQ(box.text.toStdString(), "'\u2068" + std::string(text) + "\u2069' is not a valid floating point value.");
+        EXPECT_EQ(box.text.toStdString(), "\u200e'\u2068" + std::string(text) + "\u2069' is not a valid floating point value.");
         EXPECT_EQ(box.format, Qt::PlainText);
         EXPECT_EQ(box.labelFormat, Qt::PlainText);
     }
@@ -89,6 +92,33 @@ TEST_F(ErrorBoxTest, CtrlCCopiesTheCaptionAndTheText) {
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), App().Title().toStdString() + "\nInvalid floating point operation.\n");
 }
 
+// A letter with 32,766 marks is one character that fills the edit box: the box
+// is up and painted within a tenth of a second, shows a few hundred of the marks
+// at most, and Ctrl+C copies them all.
+TEST_F(ErrorBoxTest, ShowsOneCharacterThatFillsTheEditBoxAtOnce) {
+    const QString letter = QStringLiteral("a") + QString(TEdit::kMaxTextLength - 1, QChar(0x0301));
+    Form().Edit1->setText(letter);
+    QGuiApplication::clipboard()->clear();
+    QElapsedTimer clock;
+    qint64 shownAfter = -1;
+    const ShownBox box = CaptureErrorBox(
+        [&] {
+            clock.start();
+            Click(Form().Button2);
+        },
+        [&](QMessageBox& shown) {
+            shown.grab();  // its first paint
+            shownAfter = clock.elapsed();
+            QTest::keyClick(&shown, Qt::Key_C, Qt::ControlModifier);
+        });
+    ASSERT_TRUE(box.shown);
+    std::printf("the box painted %lld ms after the click\n", static_cast<long long>(shownAfter));
+    EXPECT_LT(shownAfter, 100);
+    EXPECT_LE(box.text.size(), 600);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              App().Title() + QStringLiteral("\n'") + letter + QStringLiteral("' is not a valid floating point value.\n"));
+}
+
 // A text at the edit box's length limit: the box shows its ends and is no larger
 // than the screen; Ctrl+C copies the whole message, without the marks of the display.
 TEST_F(ErrorBoxTest, ShowsTheEndsOfALongTextAndCopiesItWhole) {
@@ -105,7 +135,7 @@ TEST_F(ErrorBoxTest, ShowsTheEndsOfALongTextAndCopiesItWhole) {
                                              QTest::keyClick(&shown, Qt::Key_C, Qt::ControlModifier);
                                          });
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.text, QStringLiteral("'\u2068") + text.left(32) + QChar(0x2026) + text.right(32) +
+    EXPECT_EQ(box.text, QStringLiteral("\u200e'\u2068") + text.left(32) + QChar(0x2026) + text.right(32) +
                             QStringLiteral("\u2069' is not a valid floating point value."));
     const QSize screen = Form().screen()->availableGeometry().size();
     EXPECT_TRUE(boxFrame.width() <= screen.width() && boxFrame.height() <= screen.height())
@@ -160,7 +190,7 @@ TEST_F(ErrorBoxTest, TheLoopGoesOnAfterAnError) {
     EXPECT_TRUE(RaiseInsideAnEvent([] { throw EOverflow(); }).shown);
     TypeGivenValues("1", "1", "1");
     Click(Form().Button2);
-    EXPECT_EQ(Text(Form().Edit8), "2,355");
+    EXPECT_EQ(Text(Form().Edit8), "4,18666666666667");
 }
 
 }  // namespace

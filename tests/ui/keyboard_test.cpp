@@ -2,6 +2,8 @@
 // keys that press a button and those that must not.
 #include <QApplication>
 #include <QStringList>
+#include <string>
+#include <utility>
 
 #include "form_fixture.h"
 
@@ -83,7 +85,7 @@ TEST_P(ButtonKeyTest, PressesTheFocusedButton) {
     TypeGivenValues("1", "1", "1");  // both actions accept them
     Form().Button2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form().Button2, GetParam());
-    EXPECT_EQ(Text(Form().Edit8), "2,355");
+    EXPECT_EQ(Text(Form().Edit8), "4,18666666666667");
     EXPECT_EQ(Text(Form().Label29), "Подсказка!");
 }
 
@@ -142,13 +144,52 @@ TEST_F(KeyboardTest, ArrowKeysOnAButtonMoveTheFocusAlongTheTabOrder) {
     }
 }
 
+// Up goes as Left and Down as Right, Shift extending the selection, in a given
+// quantity's box, a hint box and a solution box alike; the focus stays.
 TEST_F(KeyboardTest, ArrowKeysInAnEditBoxMoveTheCaret) {
-    Type(Form().Edit5, QStringLiteral("123"));
-    QTest::keyClick(Form().Edit5, Qt::Key_Left);
-    EXPECT_EQ(Form().Edit5->cursorPosition(), 2);
-    QTest::keyClick(Form().Edit5, Qt::Key_Right);
-    EXPECT_EQ(Form().Edit5->cursorPosition(), 3);
-    EXPECT_EQ(FocusName(), "Edit5");
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int presses;
+        int caret;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, 1, 2, ""},       {Qt::Key_Up, Qt::NoModifier, 1, 2, ""},
+        {Qt::Key_Right, Qt::NoModifier, 1, 4, ""},      {Qt::Key_Down, Qt::NoModifier, 1, 4, ""},
+        {Qt::Key_Up, Qt::ShiftModifier, 2, 1, "2,"},    {Qt::Key_Down, Qt::ShiftModifier, 2, 5, "34"},
+        {Qt::Key_Up, Qt::NoModifier, 5, 0, ""},         {Qt::Key_Down, Qt::NoModifier, 5, 6, ""},
+        {Qt::Key_Up, Qt::KeypadModifier, 1, 2, ""},     {Qt::Key_Down, Qt::KeypadModifier, 1, 4, ""},
+    };
+    for (TEdit* edit : {Form().Edit5, Form().Edit8, Form().Edit7}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(edit->objectName().toStdString() + " key " + std::to_string(c.key) + " x" +
+                         std::to_string(c.presses));
+            Type(edit, QStringLiteral("12,345"));
+            edit->setCursorPosition(3);
+            for (int i = 0; i < c.presses; ++i) QTest::keyClick(edit, c.key, c.modifiers);
+            EXPECT_EQ(edit->cursorPosition(), c.caret);
+            EXPECT_EQ(edit->selectedText().toStdString(), c.selected);
+            EXPECT_EQ(FocusName(), edit->objectName());
+        }
+    }
+}
+
+// With Ctrl too, Up does what Left does (a word back) and Down what Right does.
+TEST_F(KeyboardTest, UpAndDownInAnEditBoxTakeTheModifiersOfLeftAndRight) {
+    const auto after = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, int start) {
+        Type(Form().Edit9, QStringLiteral("123 456"));
+        Form().Edit9->setCursorPosition(start);
+        QTest::keyClick(Form().Edit9, key, modifiers);
+        return std::pair(Form().Edit9->cursorPosition(), Form().Edit9->selectedText());
+    };
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        SCOPED_TRACE(modifiers.toInt());
+        EXPECT_EQ(after(Qt::Key_Up, modifiers, 7), after(Qt::Key_Left, modifiers, 7));
+        EXPECT_EQ(after(Qt::Key_Down, modifiers, 0), after(Qt::Key_Right, modifiers, 0));
+        EXPECT_EQ(after(Qt::Key_Up, modifiers, 7).first, 4);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // size, a click on Button1 brings the error box, Ctrl+C copies it, Enter closes
 // it, Alt+F4 closes the window and the program ends with exit code 0; started
 // maximized the window fills the screen, started minimized it takes no activation;
-// a huge paste is refused and a long text is reported whole; on screens of 120
-// and 192 pixels per inch, the window as a student sees it there.
+// a huge paste is refused and a long text is reported whole, a single character
+// that fills an edit box too, and a refused drop tells its source so; on screens
+// of 120 and 192 pixels per inch, the window as a student sees it there.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -528,6 +529,129 @@ TEST_F(ProgramTest, RefusesAHugePasteAndCopiesALongTextWhole) {
     EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1280 && box.y + box.height <= 1024)
         << "box at " << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
 
+    CloseWithAltF4(program, window);
+}
+
+// The program's tests that offer texts on the X selections through xclip.
+class XclipProgramTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        if (!OnPath("xclip")) {
+            if (ToolsRequired()) FAIL() << "xclip is not installed";
+            GTEST_SKIP() << "xclip is not installed";
+        }
+        ProgramTest::SetUp();
+    }
+};
+
+// Seconds since `start`, for the figures a test prints.
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// A letter with 32,766 combining marks fills Edit1 and is a single character:
+// after Button2 the box is up within half a second, showing only the ends of
+// the text, and its Ctrl+C copies the whole text at once.
+TEST_F(XclipProgramTest, ShowsTheBoxForOneCharacterThatFillsTheEditBoxAtOnce) {
+    Child program;
+    const std::string window = StartProgram(program);
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(PollUntil([&] { return IsActive(window); })) << "the window never became active";
+    std::string letter = "a";
+    for (int i = 0; i < 32'766; ++i) letter += "\u0301";
+    Child clip = OfferOnSelection(letter);
+    // Edit1 has the focus with its text selected; the paste replaces it before
+    // the program takes the click that follows.
+    Key("ctrl+v");
+
+    const auto clicked = Clock::now();
+    X({"xdotool", "mousemove", "--window", window, "712", "276", "click", "1"});
+    std::string box;
+    ASSERT_TRUE(PollUntil([&] { return !(box = FindWindow("planet-exercise\n")).empty(); })) << "no error box";
+    const double boxUp = SecondsSince(clicked);
+    ASSERT_TRUE(PollUntil([&] { return IsActive(box); })) << "the box is not active";
+    const auto pressed = Clock::now();
+    Key("ctrl+c");
+    std::string copied;
+    ASSERT_TRUE(PollUntil([&] { return (copied = X({CLIPBOARD_TEXT})).rfind("planet-exercise\n", 0) == 0; }))
+        << "Ctrl+C copied nothing";
+    const double copy = SecondsSince(pressed);
+    std::printf("box up %.3f s after the click, the copy %.3f s after Ctrl+C\n", boxUp, copy);
+    EXPECT_EQ(copied, "planet-exercise\n'" + letter + "' is not a valid floating point value.\n");
+    EXPECT_LT(boxUp, 0.5);
+    EXPECT_LT(copy, 0.5);
+    const auto boxClosed = [&] { return FindWindow("planet-exercise\n").empty(); };
+    EXPECT_TRUE(SendUntil([&] { Key("Return"); }, boxClosed, [&] { return IsActive(box); }))
+        << "Enter did not close the box";
+    CloseWithAltF4(program, window);
+}
+
+// A small Qt program drags five characters onto Edit1: onto a short text the
+// drop is offered and taken; onto a text at the limit it is turned away from its
+// entry on, so that the source hears that nothing was dropped, and Edit1 keeps
+// its text.
+TEST_F(XclipProgramTest, ARefusedDropTellsItsSourceThatNothingWasDropped) {
+    Child program;
+    const std::string window = StartProgram(program);
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(PollUntil([&] { return IsActive(window); })) << "the window never became active";
+    Key("x");
+
+    // Drags "12345" from a new source onto Edit1 (at (224, 94), 65 x 24, in the
+    // client area) and returns what the source printed. The pointer crosses the
+    // box in steps; where the box takes the drop, the release waits until the
+    // source has heard so, and where it refuses, a second after the last step.
+    // The source serves the text until it is stopped.
+    Child source;
+    const auto drag = [&](bool taken) {
+        char path[] = "/tmp/planet-exercise-drag-XXXXXX";
+        const int file = mkstemp(path);
+        EXPECT_GE(file, 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, file, STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        source = Child({DRAG_SOURCE, "12345"}, ChildEnvironment(display_), &actions);
+        posix_spawn_file_actions_destroy(&actions);
+        close(file);
+        const auto printed = [&] {
+            std::string text;
+            if (FILE* out = std::fopen(path, "r")) {
+                for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+                std::fclose(out);
+            }
+            return text;
+        };
+        std::string from;
+        EXPECT_TRUE(PollUntil([&] { return !(from = FindWindow("drag source", "drag_source")).empty(); }))
+            << "no drag source";
+        X({"xdotool", "mousemove", "--window", from, "100", "50", "mousedown", "1"});
+        for (const char* x : {"230", "240", "250", "256"}) X({"xdotool", "mousemove", "--window", window, x, "106"});
+        if (taken) {
+            EXPECT_TRUE(PollUntil([&] { return printed().find("offered") != std::string::npos; }))
+                << "the drop was never offered";
+        } else {
+            std::this_thread::sleep_for(1s);
+        }
+        X({"xdotool", "mouseup", "1"});
+        std::string answer;
+        EXPECT_TRUE(PollUntil([&] { return (answer = printed()).find("dropped") != std::string::npos; }))
+            << "the drag never ended";
+        unlink(path);
+        return answer;
+    };
+
+    const std::string taken = drag(true);
+    EXPECT_TRUE(taken.ends_with("dropped copy\n") || taken.ends_with("dropped move\n")) << taken;
+    EXPECT_NE(CopyOfTheErrorBoxAfterClick(window, "712", "276").find("12345"), std::string::npos)
+        << "the drop did not arrive";
+
+    const std::string atTheLimit = std::string(32'766, '7') + "x";
+    Child limit = OfferOnSelection(atTheLimit);
+    X({"xdotool", "mousemove", "--window", window, "256", "106", "click", "1"});
+    Key("ctrl+a");
+    Key("ctrl+v");
+    EXPECT_EQ(drag(false), "dropped ignore\n");
+    EXPECT_EQ(CopyOfTheErrorBoxAfterClick(window, "712", "276"),
+              "planet-exercise\n'" + atTheLimit + "' is not a valid floating point value.\n");
     CloseWithAltF4(program, window);
 }
 

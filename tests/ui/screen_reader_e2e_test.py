@@ -3,7 +3,8 @@
 
 The program runs on a real X server (Xvfb) under a real window manager
 (openbox), with a session bus and the accessibility bus, and is read through
-pyatspi as a screen reader reads it; keys are typed with xdotool. Usage:
+pyatspi as a screen reader reads it; keys are typed with xdotool, and xclip
+offers a text on the clipboard. Usage:
 
     screen_reader_e2e_test.py PROGRAM [unittest arguments]
 
@@ -44,7 +45,7 @@ BUTTON1 = "Вывести результат"
 BUTTON2 = "Вывести подсказку"
 VERDICT = "Задача решена верно!"
 # With r = R = V = 1, and "," as the separator of the Russian locale.
-HINT = "Подсказка! М = 14992503748,1259 Гр, v = 2,355 М³, р = 6366243629,77747 Гр/м³"
+HINT = "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³"
 
 # The events a reader that follows the focus acts on, and those that tell of
 # changes elsewhere in the window.
@@ -58,7 +59,7 @@ GLib = None
 
 
 def missing_tool():
-    for tool in ("Xvfb", "openbox", "xdotool", "dbus-run-session"):
+    for tool in ("Xvfb", "openbox", "xdotool", "xclip", "dbus-run-session"):
         if shutil.which(tool) is None:
             return tool
     if not os.access(BUS_LAUNCHER, os.X_OK):
@@ -424,7 +425,7 @@ class KeyboardOnlyRunTest(ScreenReaderTest):
         self.tab_to(EDIT_NAMES["Edit6"])
         self.tab_to(BUTTON2)
         self.tab_to(EDIT_NAMES["Edit4"])
-        self.type_into_focused("6366243629")
+        self.type_into_focused("3581012041")
         self.tab_to(EDIT_NAMES["Edit5"])
         self.type_into_focused("1")
         self.tab_to(EDIT_NAMES["Edit2"])
@@ -462,9 +463,9 @@ class KeyboardOnlyRunTest(ScreenReaderTest):
         for name in ("Edit4", "Edit5", "Edit2", "Edit7"):
             self.tab_to(EDIT_NAMES[name])
         self.tab_to(EDIT_NAMES["Edit8"])
-        self.assertEqual(text_of(self.focused()), "2,355")
+        self.assertEqual(text_of(self.focused()), "4,18666666666667")
         self.tab_to(EDIT_NAMES["Edit9"])
-        self.assertEqual(text_of(self.focused()), "6366243629,77747")
+        self.assertEqual(text_of(self.focused()), "3581012041,74983")
         self.tab_to(EDIT_NAMES["Edit1"])
         # Judging is over: Tab passes the disabled Button1 by.
         self.tab_to(EDIT_NAMES["Edit3"])
@@ -478,6 +479,56 @@ class KeyboardOnlyRunTest(ScreenReaderTest):
             print("  " + line)
         named = sum(1 for a in walk(self.frame) if a.name)
         print(f"named objects after the hint: {named} of {sum(1 for _ in walk(self.frame))}")
+
+
+class AccessibleEditingTest(ScreenReaderTest):
+    """Any program on the accessibility bus may call an edit box's editable-text
+    methods with any numbers: a range that is not one of the text, and a text
+    past the limit, change nothing, and the program lives on."""
+
+    DIGITS = "0123456789"
+
+    def call(self, method, *arguments):
+        """Calls a method over the bus; a reply that does not come in time, as
+        for ten million characters, is no failure: the text afterwards is."""
+        try:
+            method(*arguments)
+        except Exception as error:  # a time-out of the call
+            print(f"\n{method.__name__}{tuple(a if not isinstance(a, str) else len(a) for a in arguments)}: {error}")
+
+    def test_bad_offsets_and_texts_past_the_limit_change_nothing(self):
+        edit = self.focused()
+        editable = edit.queryEditableText()
+        self.call(editable.setTextContents, self.DIGITS)
+        self.wait_for(lambda: text_of(edit) == self.DIGITS, "SetTextContents of ten digits did not arrive")
+        refused = [
+            (editable.deleteText, 9, 0),
+            (editable.deleteText, 0, -24),
+            (editable.deleteText, 0, -2000000000),
+            (editable.deleteText, 2147483647, -2147483648),
+            (editable.insertText, 0, "7" * 100000, 100000),
+            (editable.setTextContents, "7" * 10000000),
+            (editable.pasteText, 0),
+        ]
+        # What PasteText pastes: the clipboard's text, offered by xclip.
+        clip = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(clip.wait)
+        self.addCleanup(clip.terminate)
+        clip.stdin.write(b"7" * 100000)
+        clip.stdin.close()
+        self.wait_for(lambda: len(subprocess.run(["xclip", "-o", "-selection", "clipboard"],
+                                                 capture_output=True).stdout) == 100000, "xclip did not take the clipboard")
+        for method, *arguments in refused:
+            self.call(method, *arguments)
+            self.assertIsNone(self.program.poll(), f"the program ended after {method.__name__}")
+            # The text is read once the program answers again.
+            self.assertEqual(self.wait_for(lambda: text_of(edit), "Edit1 does not answer"), self.DIGITS,
+                             method.__name__)
+        # What is a range of the text still changes it.
+        self.call(editable.deleteText, 0, 5)
+        self.wait_for(lambda: text_of(edit) == self.DIGITS[5:], "DeleteText(0, 5) did not arrive")
+        self.assertIsNone(self.program.poll(), "the program ended")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // The window's tests run inside the program's own application object, on Qt's
-// offscreen platform, with "," as the decimal separator.
+// offscreen platform unless the arguments name another, with "," as the decimal
+// separator.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -4,7 +4,14 @@
 # ids afterwards. The command's exit code is returned. Skips (exit code 77) when
 # Xvfb or openbox is missing, and fails then under the project's test command
 # (PLANET_REQUIRE_TOOLS=1).
+# Usage: with_x_session.sh [--screen WxHxD] [--] COMMAND...  (the screen 1280x1024x24 unless given)
 set -uo pipefail
+screen=1280x1024x24
+if [ "${1:-}" = --screen ]; then
+  screen=$2
+  shift 2
+fi
+[ "${1:-}" = -- ] && shift
 if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
   echo "Xvfb or openbox is not installed" >&2
   [ "${PLANET_REQUIRE_TOOLS:-0}" = 1 ] && exit 1
@@ -12,7 +19,7 @@ if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
 fi
 
 ready=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$ready" 2>/dev/null &
 server=$!
 manager=
 stop() {

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# With the X11 bus launcher installed, no session bus announced and a home that
+# cannot be written (one that does not exist, and /proc, which not even root can
+# write into), the program's window is on the screen within half a second of its
+# start: with accessibility on, with the GTK platform theme, and with both.
+# A D-Bus library left to autolaunch a bus there waits about 3 s for the
+# launcher, each time it is asked. Run on a display of its own; prints the times.
+# Usage: with_x_session.sh check_start_without_session_bus.sh PROGRAM GTK_THEME_PLUGIN
+set -uo pipefail
+program=$1
+theme_plugin=$2
+missing=
+command -v dbus-launch >/dev/null || missing="dbus-launch (dbus-x11)"
+[ -e "$theme_plugin" ] || missing="the GTK platform theme $theme_plugin (qt6-gtk-platformtheme)"
+command -v xdotool >/dev/null || missing=xdotool
+if [ -n "$missing" ]; then
+  echo "$missing is not installed" >&2
+  [ "${PLANET_REQUIRE_TOOLS:-0}" = 1 ] && exit 1
+  exit 77
+fi
+
+failed=0
+cases=(
+  "accessibility on:QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"
+  "the GTK theme:QT_QPA_PLATFORMTHEME=gtk3"
+  "accessibility on and the GTK theme:QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORMTHEME=gtk3"
+)
+for home in /nonexistent/planet-exercise-home /proc; do
+for c in "${cases[@]}"; do
+  name="${c%%:*}, home $home"
+  read -r -a vars <<<"${c#*:}"
+  start=$(date +%s%N)
+  env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR -u AT_SPI_BUS_ADDRESS HOME="$home" "${vars[@]}" \
+    "$program" 2>/dev/null </dev/null &
+  pid=$!
+  shown=
+  # Polls for 30 s at most, so that a start that hangs still ends the test.
+  for _ in $(seq 3000); do
+    if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
+      shown=$(date +%s%N)
+      break
+    fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  if [ -z "$shown" ]; then
+    echo "FAIL $name: no window"
+    failed=1
+    continue
+  fi
+  ms=$(((shown - start) / 1000000))
+  if [ "$ms" -ge 500 ]; then
+    echo "FAIL $name: the window after $ms ms"
+    failed=1
+  else
+    echo "ok   $name: the window after $ms ms"
+  fi
+done
+done
+exit $failed
