@@ -7,12 +7,14 @@
 namespace {
 
 // The bytes of an embedded file, read in place: the resources are stored
-// uncompressed, in the executable, for the whole run.
+// uncompressed, in the executable, for the whole run. A missing or compressed one
+// is a fault of the build, and ends the program saying which.
 QByteArray EmbeddedBytes(const QString& path) {
     const QResource resource(path);
-    return resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-               ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
-               : QByteArray();
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        qFatal("the embedded file %s is %s", qPrintable(path), resource.isValid() ? "compressed" : "missing");
+    }
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
 }
 
 }  // namespace

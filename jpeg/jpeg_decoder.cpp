@@ -2,6 +2,8 @@
 
 #include "errors.h"
 #include "jpeg_error_exit.h"
+#include "jpeg_indexed_decoder.h"
+#include "pixel_stretch.h"
 // jerror.h defines the JERR_ codes as an enum when included on its own.
 #include <jerror.h>
 
@@ -36,9 +38,15 @@ void TakeHeader(j_decompress_ptr cinfo, void* context) {
     header->progressive = cinfo->progressive_mode != 0;
 }
 
+struct RowsRequest {
+    ChannelOrder order;
+    const JpegRowSink* sink;
+};
+
 void DecodeBody(j_decompress_ptr cinfo, void* context) {
-    const auto& sink = *static_cast<const JpegRowSink*>(context);
-    cinfo->out_color_space = JCS_EXT_RGB;
+    const auto& request = *static_cast<const RowsRequest*>(context);
+    const JpegRowSink& sink = *request.sink;
+    cinfo->out_color_space = request.order == ChannelOrder::Rgb ? JCS_EXT_RGB : JCS_EXT_BGR;
     cinfo->do_fancy_upsampling = TRUE;
     cinfo->dct_method = JDCT_ISLOW;
     jpeg_start_decompress(cinfo);
@@ -48,6 +56,36 @@ void DecodeBody(j_decompress_ptr cinfo, void* context) {
         const auto y = static_cast<int>(cinfo->output_scanline);
         jpeg_read_scanlines(cinfo, &row, 1);
         sink(y, row);
+    }
+    jpeg_finish_decompress(cinfo);
+}
+
+// For a palette display: the picture quantized to request.colours, into the
+// indices and the palette made ready beforehand.
+struct IndexedRequest {
+    int colours;
+    IndexedPicture* picture;
+};
+
+void DecodeIndexedBody(j_decompress_ptr cinfo, void* context) {
+    const auto& request = *static_cast<const IndexedRequest*>(context);
+    IndexedPicture& picture = *request.picture;
+    cinfo->out_color_space = JCS_RGB;
+    cinfo->do_fancy_upsampling = TRUE;
+    cinfo->dct_method = JDCT_ISLOW;
+    cinfo->quantize_colors = TRUE;
+    cinfo->desired_number_of_colors = request.colours;
+    jpeg_start_decompress(cinfo);
+    while (cinfo->output_scanline < cinfo->output_height) {
+        JSAMPROW row = picture.indices.data() + std::size_t{cinfo->output_scanline} * cinfo->output_width;
+        jpeg_read_scanlines(cinfo, &row, 1);
+    }
+    const bool grey = cinfo->out_color_components == 1;
+    for (int i = 0; i < cinfo->actual_number_of_colors; ++i) {
+        const std::uint32_t red = cinfo->colormap[0][i];
+        const std::uint32_t green = grey ? red : cinfo->colormap[1][i];
+        const std::uint32_t blue = grey ? red : cinfo->colormap[2][i];
+        picture.palette.push_back(red << 16 | green << 8 | blue);
     }
     jpeg_finish_decompress(cinfo);
 }
@@ -88,6 +126,31 @@ JpegHeader ReadJpegHeader(std::span<const std::uint8_t> data) {
     return header;
 }
 
-void DecodeJpegRgb(std::span<const std::uint8_t> data, JpegRowSink sink) {
-    Run(data, DecodeBody, &sink);
+void DecodeJpegRows(std::span<const std::uint8_t> data, ChannelOrder order, JpegRowSink sink) {
+    RowsRequest request{order, &sink};
+    Run(data, DecodeBody, &request);
+}
+
+IndexedPicture DecodeJpegIndexed(std::span<const std::uint8_t> data, int colours) {
+    const JpegHeader header = ReadJpegHeader(data);
+    IndexedPicture picture;
+    picture.width = header.width;
+    picture.height = header.height;
+    picture.indices.resize(static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height));
+    // Room for the largest palette, so that nothing is allocated while libjpeg runs.
+    picture.palette.reserve(256);
+    IndexedRequest request{colours, &picture};
+    Run(data, DecodeIndexedBody, &request);
+    return picture;
+}
+
+Bitmap24 DecodeJpegStretched(std::span<const std::uint8_t> data, int width, int height, ChannelOrder order) {
+    const JpegHeader header = ReadJpegHeader(data);
+    Bitmap24 target = Bitmap24::Allocate(width, height, order);
+    if (target.IsNull()) {
+        throw Exception("Out of memory");
+    }
+    WholePixelStretch stretch(header.width, header.height, target);
+    DecodeJpegRows(data, order, [&stretch](int y, const std::uint8_t* pixels) { stretch.TakeRow(y, pixels); });
+    return target;
 }

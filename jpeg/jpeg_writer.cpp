@@ -8,17 +8,17 @@
 namespace {
 
 struct JpegSource {
-    const QImage* rgb;
+    const Bitmap24* image;
     int quality;
-    const QByteArray* exif;
+    std::span<const std::uint8_t> exif;
 };
 
 void Compress(j_compress_ptr cinfo, const JpegSource& source) {
-    const QImage& rgb = *source.rgb;
-    cinfo->image_width = static_cast<JDIMENSION>(rgb.width());
-    cinfo->image_height = static_cast<JDIMENSION>(rgb.height());
+    const Bitmap24& image = *source.image;
+    cinfo->image_width = static_cast<JDIMENSION>(image.Width());
+    cinfo->image_height = static_cast<JDIMENSION>(image.Height());
     cinfo->input_components = 3;
-    cinfo->in_color_space = JCS_RGB;
+    cinfo->in_color_space = image.Order() == ChannelOrder::Rgb ? JCS_RGB : JCS_EXT_BGR;
     jpeg_set_defaults(cinfo);  // YCbCr, 2x2 / 1x1 / 1x1 sampling, JFIF 1.01 header
     jpeg_set_quality(cinfo, source.quality, TRUE);
     cinfo->optimize_coding = TRUE;
@@ -30,13 +30,12 @@ void Compress(j_compress_ptr cinfo, const JpegSource& source) {
     cinfo->X_density = 96;
     cinfo->Y_density = 96;
     jpeg_start_compress(cinfo, TRUE);
-    if (!source.exif->isEmpty()) {
-        jpeg_write_marker(cinfo, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(source.exif->constData()),
-                          static_cast<unsigned int>(source.exif->size()));
+    if (!source.exif.empty()) {
+        jpeg_write_marker(cinfo, JPEG_APP0 + 1, source.exif.data(), static_cast<unsigned int>(source.exif.size()));
     }
     while (cinfo->next_scanline < cinfo->image_height) {
         // libjpeg only reads the row, its API just lacks the const.
-        auto* row = const_cast<JSAMPLE*>(rgb.constScanLine(static_cast<int>(cinfo->next_scanline)));
+        auto* row = const_cast<JSAMPLE*>(image.Row(static_cast<int>(cinfo->next_scanline)));
         jpeg_write_scanlines(cinfo, &row, 1);
     }
     jpeg_finish_compress(cinfo);
@@ -62,15 +61,15 @@ int RunCompressor(const JpegSource& source, unsigned char** output, unsigned lon
 
 }  // namespace
 
-QByteArray EncodeBaselineJpeg(const QImage& image, int quality, const QByteArray& exifSegment) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    const JpegSource source{&rgb, quality, &exifSegment};
+std::vector<std::uint8_t> EncodeBaselineJpeg(const Bitmap24& image, int quality,
+                                             std::span<const std::uint8_t> exifSegment) {
+    const JpegSource source{&image, quality, exifSegment};
     unsigned char* output = nullptr;
     unsigned long outputSize = 0;
     const int code = RunCompressor(source, &output, &outputSize);
-    QByteArray bytes;
+    std::vector<std::uint8_t> bytes;
     if (code == 0) {
-        bytes = QByteArray(reinterpret_cast<const char*>(output), static_cast<qsizetype>(outputSize));
+        bytes.assign(output, output + outputSize);
     }
     std::free(output);
     if (code != 0) {

@@ -26,15 +26,14 @@ std::vector<ColumnRun> WholePixelColumnRuns(int sourceWidth, int targetWidth) {
     return runs;
 }
 
-WholePixelStretch::WholePixelStretch(QSize sourceSize, QImage& target)
-    : target_(target), runs_(WholePixelColumnRuns(sourceSize.width(), target.width())),
-      sourceHeight_(sourceSize.height()) {}
+WholePixelStretch::WholePixelStretch(int sourceWidth, int sourceHeight, Bitmap24& target)
+    : target_(target), runs_(WholePixelColumnRuns(sourceWidth, target.Width())), sourceHeight_(sourceHeight) {}
 
 void WholePixelStretch::TakeRow(int y, const std::uint8_t* pixels) {
-    const int height = target_.height();
+    const int height = target_.Height();
     for (; nextTargetRow_ < height && SourceIndex(nextTargetRow_, sourceHeight_, height) <= y; ++nextTargetRow_) {
         if (SourceIndex(nextTargetRow_, sourceHeight_, height) < y) continue;
-        uchar* to = target_.scanLine(nextTargetRow_);
+        std::uint8_t* to = target_.Row(nextTargetRow_);
         for (const ColumnRun& run : runs_) {
             std::memcpy(to + kPixelBytes * run.target, pixels + kPixelBytes * run.source,
                         kPixelBytes * static_cast<std::size_t>(run.length));
@@ -42,18 +41,17 @@ void WholePixelStretch::TakeRow(int y, const std::uint8_t* pixels) {
     }
 }
 
-QImage StretchByWholePixels(const QImage& source, QSize size) {
-    if (source.isNull() || size.isEmpty()) {
+Bitmap24 StretchByWholePixels(const Bitmap24& source, int width, int height) {
+    if (source.IsNull() || width < 1 || height < 1) {
         return {};
     }
-    const QImage rgb = source.format() == QImage::Format_RGB888 ? source : source.convertToFormat(QImage::Format_RGB888);
-    QImage target(size, QImage::Format_RGB888);
-    if (target.isNull()) {
+    Bitmap24 target = Bitmap24::Allocate(width, height, source.Order());
+    if (target.IsNull()) {
         return {};
     }
-    WholePixelStretch stretch(rgb.size(), target);
-    for (int y = 0; y < rgb.height(); ++y) {
-        stretch.TakeRow(y, rgb.constScanLine(y));
+    WholePixelStretch stretch(source.Width(), source.Height(), target);
+    for (int y = 0; y < source.Height(); ++y) {
+        stretch.TakeRow(y, source.Row(y));
     }
     return target;
 }

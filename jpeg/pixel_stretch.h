@@ -1,8 +1,8 @@
 #pragma once
-#include <QImage>
-#include <QSize>
 #include <cstdint>
 #include <vector>
+
+#include "bitmap24.h"
 
 // Stretching by keeping, dropping or repeating whole pixel columns and rows, never
 // blending: target pixel (x, y) is source pixel
@@ -21,24 +21,25 @@ struct ColumnRun {
 // 797 gives three runs. Both widths at least 1.
 std::vector<ColumnRun> WholePixelColumnRuns(int sourceWidth, int targetWidth);
 
-// Fills a 24-bit image (Format_RGB888) row by row from source rows that arrive top
-// to bottom, as a decoder gives them, so that no copy of the whole source is needed.
+// Fills a bitmap row by row from source rows that arrive top to bottom, as a
+// decoder gives them, so that no copy of the whole source is needed.
 class WholePixelStretch {
 public:
-    // `target` is a Format_RGB888 image of the size to stretch to; a source of sourceSize
-    // (both sides at least 1) is stretched into it.
-    WholePixelStretch(QSize sourceSize, QImage& target);
+    // `target` is a bitmap of the size to stretch to; a source of sourceWidth x
+    // sourceHeight (both at least 1) is stretched into it.
+    WholePixelStretch(int sourceWidth, int sourceHeight, Bitmap24& target);
 
-    // Takes source row y (the rows in order from 0), sourceSize.width() pixels of 3
-    // bytes, and writes it into every target row that shows it.
+    // Takes source row y (the rows in order from 0), sourceWidth pixels of 3 bytes
+    // in the target's channel order, and writes it into every target row that shows it.
     void TakeRow(int y, const std::uint8_t* pixels);
 
 private:
-    QImage& target_;
+    Bitmap24& target_;
     std::vector<ColumnRun> runs_;
     int sourceHeight_;
     int nextTargetRow_ = 0;
 };
 
-// `source` stretched to `size` as a Format_RGB888 image; a null image when either is empty.
-QImage StretchByWholePixels(const QImage& source, QSize size);
+// `source` stretched to width x height, in its channel order; the null bitmap
+// when `source` is null, either side is less than 1, or the memory cannot be had.
+Bitmap24 StretchByWholePixels(const Bitmap24& source, int width, int height);

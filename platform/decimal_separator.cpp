@@ -3,3 +3,8 @@
 char DecimalSeparatorSetting = '.';
 
 void ReadDecimalSeparator() { DecimalSeparatorSetting = UserDecimalSeparator(); }
+
+void RereadDecimalSeparator() {
+    UseUserDefaultLocale();
+    ReadDecimalSeparator();
+}

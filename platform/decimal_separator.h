@@ -14,3 +14,11 @@ char UserDecimalSeparator();
 
 // Sets DecimalSeparatorSetting to UserDecimalSeparator().
 void ReadDecimalSeparator();
+
+// Makes the current user's default locale the one that UserDecimalSeparator
+// reads (on Windows the thread's locale). Defined once per operating system.
+void UseUserDefaultLocale();
+
+// For the system's announcement of changed regional settings: UseUserDefaultLocale(),
+// then ReadDecimalSeparator().
+void RereadDecimalSeparator();

@@ -18,3 +18,6 @@ char UserDecimalSeparator() {
     }
     return separator;
 }
+
+// Each read names the environment's locale afresh: nothing to reset.
+void UseUserDefaultLocale() {}

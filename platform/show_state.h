@@ -7,6 +7,5 @@ enum class ShowState {
     MinimizedNoActivate,  // minimized, without taking the activation
 };
 
-// The start-up show state of this process. This system passes no show state to
-// a process, so the window is shown normally.
+// The start-up show state of this process. Defined once per operating system.
 ShowState StartupShowState();

@@ -7,6 +7,7 @@
 #   package.sh --arch ARCH  cross-built for ARCH, a target of scripts/cross-deps.list
 #                           (arm64), with no test in the package build; its program
 #                           is checked under the user-mode emulator
+#   package.sh --windows    the Windows installer instead (scripts/package-windows.sh)
 # Nothing is written outside the checkout: dpkg-buildpackage puts its results in the
 # parent of the tree it builds, so it builds a copy in build/package/<arch>/src.
 # DEB_BUILD_OPTIONS is passed on (nocheck: no test in the package build); no
@@ -19,7 +20,9 @@ arch=$native
 while [ $# -gt 0 ]; do
   case $1 in
     --arch) arch=${2:?--arch needs an architecture}; shift 2 ;;
-    *) echo "usage: package.sh [--arch ARCH]" >&2; exit 2 ;;
+    # The Windows installer instead.
+    --windows) exec bash scripts/package-windows.sh ;;
+    *) echo "usage: package.sh [--arch ARCH | --windows]" >&2; exit 2 ;;
   esac
 done
 

@@ -1,6 +1,7 @@
 #include "asset_files.h"
 
 #include <QBuffer>
+#include <cstring>
 
 #include "background_scene.h"
 #include "exif_segment.h"
@@ -8,9 +9,20 @@
 #include "icons.h"
 #include "jpeg_writer.h"
 
-QByteArray BackgroundPictureFile() {
-    return EncodeBaselineJpeg(PaintBackgroundScene(), kBackgroundQuality, ExifSegment96Dpi());
+QByteArray BackgroundJpeg(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    Bitmap24 bitmap = Bitmap24::Allocate(rgb.width(), rgb.height(), ChannelOrder::Rgb);
+    for (int y = 0; y < rgb.height(); ++y) {
+        std::memcpy(bitmap.Row(y), rgb.constScanLine(y), 3 * static_cast<std::size_t>(rgb.width()));
+    }
+    const QByteArray exif = ExifSegment96Dpi();
+    const std::vector<std::uint8_t> jpeg = EncodeBaselineJpeg(
+        bitmap, kBackgroundQuality,
+        {reinterpret_cast<const std::uint8_t*>(exif.constData()), static_cast<std::size_t>(exif.size())});
+    return QByteArray(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size()));
 }
+
+QByteArray BackgroundPictureFile() { return BackgroundJpeg(PaintBackgroundScene()); }
 
 QByteArray WindowIconFile() {
     QList<IcoImage> images;

@@ -1,12 +1,16 @@
 #pragma once
 // The asset files as make-assets writes them.
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 // The JPEG quality of the background picture.
 constexpr int kBackgroundQuality = 88;
 
-// The background picture: PaintBackgroundScene() as a baseline JPEG with JFIF and Exif.
+// `image` written as the background picture is stored: a baseline JPEG of
+// kBackgroundQuality with JFIF and Exif (EncodeBaselineJpeg).
+QByteArray BackgroundJpeg(const QImage& image);
+// The background picture: PaintBackgroundScene() as BackgroundJpeg writes it.
 QByteArray BackgroundPictureFile();
 // The window icon: 512 and 256 pixels as PNG, 128, 48, 32 and 16 as 32-bit bitmaps.
 QByteArray WindowIconFile();

@@ -14,26 +14,28 @@
 #   program    defaults to the release build's planet-exercise
 #   megabytes  size of the long text, default 10; a text at the edit box's
 #              limit of 32,767 characters is measured as well
+# The measurement runs on a display of its own (tests/support/x_session.sh),
+# as this script again with --on-display first.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-program=${1:-build/release/ui/planet-exercise}
-megabytes=${2:-10}
-if [ "$#" -lt 1 ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j 6 --target planet-exercise >/dev/null
+if [ "${1:-}" != --on-display ]; then
+  program=${1:-build/release/ui/planet-exercise}
+  megabytes=${2:-10}
+  if [ "$#" -lt 1 ]; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j 6 --target planet-exercise >/dev/null
+  fi
+  for tool in xdotool xclip; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: bash scripts/install-deps.sh" >&2; exit 1; }
+  done
+  PLANET_REQUIRE_TOOLS=1 exec tests/support/x_session.sh -- bash bench/paste/run.sh --on-display "$program" "$megabytes"
 fi
-for tool in Xvfb openbox xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: bash scripts/install-deps.sh" >&2; exit 1; }
-done
+program=$2
+megabytes=$3
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
 # Edit1 and Button2 in the client area.
 edit1=(256 106)
@@ -63,14 +65,6 @@ box_copy_is_there() {
 program_window() { xdotool search --onlyvisible --class '^planet-exercise$' 2>/dev/null | head -1; }
 window_is_active() { local w; w=$(program_window); [ -n "$w" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ]; }
 window_is_gone() { [ -z "$(program_window)" ]; }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-until_true test -s "$work/display"
-export DISPLAY=":$(head -1 "$work/display")"
-openbox --sm-disable 2>/dev/null &
-pids+=($!)
-until_true xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 
 # One case: prints "name paste key-median key-worst box-up box-copy" in ms.
 measure() {

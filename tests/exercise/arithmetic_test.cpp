@@ -9,6 +9,9 @@
 #include <typeinfo>
 
 #include "bits.h"
+#if defined(_WIN32)
+#include "caller_environment.h"
+#endif
 #include "errors.h"
 #include "extended.h"
 
@@ -86,7 +89,15 @@ TEST_F(ArithmeticTest, ResetMasksEveryTrapAndClearsTheFlags) {
     std::feraiseexcept(FE_ALL_EXCEPT);
     ResetArithmeticEnvironment();
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+#if defined(_WIN32)
+    // No fegetexcept here: the control registers themselves, every trap masked
+    // and the x87 unit at 64 bits.
+    const CallerEnvironment environment = CallerEnvironment::Current();
+    EXPECT_EQ(environment.x87Control, 0x037f);
+    EXPECT_EQ(environment.mxcsr & ~std::uint32_t{0x3f}, 0x1f80U);
+#else
     EXPECT_EQ(fegetexcept(), 0);  // no trap enabled
+#endif
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 

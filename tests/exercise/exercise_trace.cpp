@@ -5,11 +5,17 @@
 // Built once on the x87 unit and once on the software type; a test compares the
 // two traces line by line, so that every line must match bit for bit.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string>
 #include <vector>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "bits.h"
 #include "errors.h"
@@ -132,6 +138,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: exercise_trace SEED COUNT\n";
         return 2;
     }
+#if defined(_WIN32)
+    // Lines end in '\n' alone, as on every other system, so traces compare byte for byte.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::mt19937_64 random(std::strtoull(argv[1], nullptr, 10));
     const long count = std::strtol(argv[2], nullptr, 10);
     ResetArithmeticEnvironment();

@@ -40,23 +40,43 @@ const LongTextCase kCases[] = {
 
 void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.kind; }
 
-// Parses the text once; checks the outcome; returns the processor seconds it took.
-double TimedParse(const LongTextCase& c, const std::string& text) {
-    const std::clock_t start = std::clock();
+// Parses the text; checks the outcome when asked.
+void Parse(const LongTextCase& c, const std::string& text, bool check) {
     bool valid = true;
     Extended value = 0;
     try {
         value = ParseNumber(text, c.separator);
     } catch (const EConvertError& e) {
         valid = false;
-        EXPECT_EQ(e.Message().size(), text.size() + 38);  // the whole text is in the message
+        if (check) {
+            EXPECT_EQ(e.Message().size(), text.size() + 38);  // the whole text is in the message
+        }
     }
-    const std::clock_t stop = std::clock();
-    EXPECT_EQ(valid, c.valid);
-    if (valid) {
-        EXPECT_EQ(value, c.value);
+    if (check) {
+        EXPECT_EQ(valid, c.valid);
+        if (valid) {
+            EXPECT_EQ(value, c.value);
+        }
     }
-    return static_cast<double>(stop - start) / CLOCKS_PER_SEC;
+}
+
+// The least span of the clock that one sample takes: the clock's steps are
+// coarse on some systems (Windows counts milliseconds, and of the wall).
+constexpr std::clock_t kLeastSample = CLOCKS_PER_SEC / 50;
+
+// Checks the outcome of parsing the text; returns the processor seconds a parse
+// takes, from as many parses as fill one sample.
+double TimedParse(const LongTextCase& c, const std::string& text) {
+    Parse(c, text, true);
+    long parses = 0;
+    const std::clock_t start = std::clock();
+    std::clock_t stop;
+    do {
+        Parse(c, text, false);
+        ++parses;
+        stop = std::clock();
+    } while (stop - start < kLeastSample);
+    return static_cast<double>(stop - start) / CLOCKS_PER_SEC / static_cast<double>(parses);
 }
 
 class ParseNumberLength : public ::testing::TestWithParam<LongTextCase> {};

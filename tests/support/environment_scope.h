@@ -17,11 +17,16 @@ public:
 
 private:
     void Set(const char* value) {
+#if defined(_WIN32)
+        // An empty value removes the variable.
+        _putenv_s(name_.c_str(), value ? value : "");
+#else
         if (value) {
             setenv(name_.c_str(), value, 1);
         } else {
             unsetenv(name_.c_str());
         }
+#endif
     }
 
     std::string name_;

@@ -7,8 +7,7 @@
 #include "TJPEGImage.h"
 #include "asset_files.h"
 #include "embedded_assets.h"
-#include "exif_segment.h"
-#include "jpeg_writer.h"
+#include "jpeg_decoder.h"
 
 int ByteAt(const QByteArray& data, qsizetype i) { return static_cast<unsigned char>(data[i]); }
 
@@ -48,7 +47,7 @@ QByteArray SmallTestJpeg() {
     painter.fillRect(image.rect(), gradient);
     painter.fillRect(QRect(10, 8, 12, 12), QColor(250, 250, 230));
     painter.end();
-    return EncodeBaselineJpeg(image, kBackgroundQuality, ExifSegment96Dpi());
+    return BackgroundJpeg(image);
 }
 
 QByteArray WithUndefinedHuffmanTable(QByteArray jpeg) {
@@ -61,6 +60,14 @@ QImage DecodedBackground() {
     TJPEGImage picture;
     picture.LoadFromMemory(BackgroundPictureData());
     return picture.Bitmap();
+}
+
+Bitmap24 DecodedBackgroundBitmap() {
+    const QByteArray data = BackgroundPictureData();
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                              static_cast<std::size_t>(data.size()));
+    const JpegHeader header = ReadJpegHeader(bytes);
+    return DecodeJpegStretched(bytes, header.width, header.height, ChannelOrder::Rgb);
 }
 
 QImage BackgroundAsWindowDrawsIt() {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRect>
 
+#include "bitmap24.h"
+
 // The byte at `i` of `data`, 0 to 255.
 int ByteAt(const QByteArray& data, qsizetype i);
 
@@ -35,6 +37,8 @@ QByteArray WithUndefinedHuffmanTable(QByteArray jpeg);
 
 // The embedded background picture decoded by TJPEGImage, at its own 799 x 600.
 QImage DecodedBackground();
+// The same decoded by the JPEG library into a plain bitmap (red, green, blue).
+Bitmap24 DecodedBackgroundBitmap();
 
 // The embedded background picture drawn the way the window draws it: into a 799 x 601
 // surface of the button-face colour, stretched into (0, 0, 797, 600).

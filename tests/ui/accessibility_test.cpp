@@ -8,17 +8,13 @@
 #include <map>
 
 #include "accessibility_spy.h"
-#include "control_table.h"
+#include "control_fields.h"
 #include "form_fixture.h"
 #include "TImage.h"
 
 namespace {
 
 QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-
-QWidget* ControlOf(TForm1& form, const ControlRow& row) {
-    return std::visit([&form](auto field) -> QWidget* { return form.*field; }, row.field);
-}
 
 QStringList ObjectNames(const QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& related) {
     QStringList names;
@@ -42,9 +38,9 @@ const std::map<QString, std::pair<QString, QStringList>> kEditBoxes = {
 class AccessibilityTest : public FormTest {
 protected:
     void EnterGivenValues() {
-        Type(Form().Edit1, QStringLiteral("1"));
-        Type(Form().Edit3, QStringLiteral("1"));
-        Type(Form().Edit5, QStringLiteral("1"));
+        ASSERT_NO_FATAL_FAILURE(Type(Form().Edit1, QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(Type(Form().Edit3, QStringLiteral("1")));
+        ASSERT_NO_FATAL_FAILURE(Type(Form().Edit5, QStringLiteral("1")));
     }
     // Presses a button by the keyboard, as a screen reader's user does.
     static void PressWithSpace(QPushButton* button) {
@@ -54,12 +50,12 @@ protected:
 };
 
 TEST_F(AccessibilityTest, EveryControlHasItsRoleAndAName) {
-    for (const ControlRow& row : ControlTable()) {
+    for (const ControlDescription& row : ControlDescriptions()) {
         SCOPED_TRACE(row.name);
         QWidget* control = ControlOf(Form(), row);
         QAccessibleInterface* iface = Accessible(control);
         ASSERT_NE(iface, nullptr);
-        const QString caption = QString::fromUtf8(row.text);
+        const QString caption = QString::fromUtf8(row.caption);
         const QString name = iface->text(QAccessible::Name);
         if (qobject_cast<TLabel*>(control)) {
             EXPECT_EQ(iface->role(), QAccessible::StaticText);
@@ -120,9 +116,9 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAnd
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form().horizontalScrollBar()->isVisible(); }));
     ASSERT_EQ(window->childCount(), 3);
     // Once something was announced, the notification comes last.
-    Type(Form().Edit1, QStringLiteral("1"));
-    Type(Form().Edit3, QStringLiteral("1"));
-    Type(Form().Edit5, QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit1, QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit3, QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit5, QStringLiteral("1")));
     Click(Form().Button1);
     ASSERT_EQ(window->childCount(), 4);
     QAccessibleInterface* notification = window->child(3);
@@ -137,7 +133,7 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaptionWithItsShownPartsAnd
 TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
     EXPECT_EQ(Accessible(Form().Button1)->text(QAccessible::Description), "Задача не решена.");
     EnterGivenValues();
-    Type(Form().Edit4, QStringLiteral("3581012041"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QStringLiteral("3581012041")));
     AccessibilitySpy spy;
     PressWithSpace(Form().Button1);
     const auto description = spy.Of(QAccessible::DescriptionChanged, "Button1");
@@ -161,7 +157,7 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
     ASSERT_EQ(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification).size(), 1u);
     EXPECT_EQ(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification)[0].name, "Задача решена верно!");
 
-    Type(Form().Edit4, QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QStringLiteral("1")));
     spy.Take();
     PressWithSpace(Form().Button1);
     const auto wrong = spy.Of(QAccessible::DescriptionChanged, "Button1");
@@ -231,7 +227,7 @@ TEST_F(AccessibilityTest, AnEditBoxsTextCanBeReadReviewedAndChangedThroughItsInt
     text->selection(0, &start, &end);
     EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 1));
 
-    Type(edit, QStringLiteral("12345"));
+    ASSERT_NO_FATAL_FAILURE(Type(edit, QStringLiteral("12345")));
     EXPECT_EQ(text->characterCount(), 5);
     EXPECT_EQ(text->text(1, 3), "23");
     EXPECT_EQ(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), "3");

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
-    TypeGivenValues("1", "1", "1");
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));
     Click(Form().Button2);
     EXPECT_EQ(Text(Form().Edit6), "14992503748,1259");
     EXPECT_EQ(Text(Form().Edit8), "4,18666666666667");
@@ -29,7 +29,7 @@ TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
 }
 
 TEST_F(ActionsTest, ALongHintTextScrollsInsideItsBox) {
-    TypeGivenValues("1", "1", "1");
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));
     Click(Form().Button2);
     TEdit* box = Form().Edit6;
     ASSERT_EQ(Text(box), "14992503748,1259");
@@ -51,7 +51,7 @@ TEST_F(ActionsTest, ALongHintTextScrollsInsideItsBox) {
 // The actions write every box back; a box whose text they left as it was keeps its
 // caret where the student put it, only a new text starts from its beginning.
 TEST_F(ActionsTest, AnUnchangedTextKeepsItsCaret) {
-    TypeGivenValues("1", "1", "12,5");
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "12,5"));
     QTest::keyClick(Form().Edit5, Qt::Key_Left);
     QTest::keyClick(Form().Edit5, Qt::Key_Left);
     ASSERT_EQ(Form().Edit5->cursorPosition(), 2);
@@ -63,29 +63,29 @@ TEST_F(ActionsTest, AnUnchangedTextKeepsItsCaret) {
 }
 
 TEST_F(ActionsTest, Button1StaysDisabledForGoodAfterAHint) {
-    TypeGivenValues("1", "1", "1");
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));
     Click(Form().Button2);
-    Type(Form().Edit4, QString::fromUtf8("3581012041,74983"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QString::fromUtf8("3581012041,74983")));
     Click(Form().Button1);  // a disabled button takes no click
     EXPECT_EQ(Text(Form().Label22), "Задача не решена.");
-    TypeGivenValues("2", "3", "4");
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("2", "3", "4"));
     Click(Form().Button2);
     EXPECT_FALSE(Form().Button1->isEnabled());
     EXPECT_NE(Text(Form().Edit8), "4,18666666666667");
     // A failing hint leaves it disabled too.
-    Type(Form().Edit1, QStringLiteral("x"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit1, QStringLiteral("x")));
     EXPECT_TRUE(CaptureErrorBox([&] { Click(Form().Button2); }).shown);
     EXPECT_FALSE(Form().Button1->isEnabled());
 }
 
 TEST_F(ActionsTest, JudgingShowsTheVerdictAndWidensItsLabelToTheRight) {
-    TypeGivenValues("1", "1", "1");
-    Type(Form().Edit4, QString::fromUtf8("3581012041,74983"));
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QString::fromUtf8("3581012041,74983")));
     Click(Form().Button1);
     EXPECT_EQ(Text(Form().Label22), "Задача решена верно!");
     const int correctWidth = Form().Label22->width();
 
-    Type(Form().Edit4, QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QStringLiteral("1")));
     Click(Form().Button1);
     EXPECT_EQ(Text(Form().Label22), "Задача решена неверно!");
     EXPECT_GT(Form().Label22->width(), correctWidth);
@@ -99,10 +99,10 @@ TEST_F(ActionsTest, JudgingShowsTheVerdictAndWidensItsLabelToTheRight) {
 // The density a student works out by the solution's own formula, v = 4/3*П*R³
 // with П = 3,14, rounded to two places.
 TEST_F(ActionsTest, TheSolutionsSphereFormulaGivesACorrectDensity) {
-    TypeGivenValues("7000000", "6400000", "7500");
-    Type(Form().Edit2, QStringLiteral("5,9E24"));
-    Type(Form().Edit7, QStringLiteral("1,1E21"));
-    Type(Form().Edit4, QStringLiteral("5378,81"));
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("7000000", "6400000", "7500"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit2, QStringLiteral("5,9E24")));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit7, QStringLiteral("1,1E21")));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QStringLiteral("5378,81")));
     Click(Form().Button1);
     EXPECT_EQ(Text(Form().Label22), "Задача решена верно!");
 }
@@ -124,9 +124,9 @@ class ActionFailureTest : public ActionsTest, public ::testing::WithParamInterfa
 
 TEST_P(ActionFailureTest, ShowsTheErrorBoxAndLeavesTheWindowAsItWas) {
     const FailureCase& c = GetParam();
-    TypeGivenValues(c.r, c.R, c.V);
-    Type(Form().Edit2, QString::fromUtf8(c.massText));
-    Type(Form().Edit4, QString::fromUtf8(c.densityText));
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues(c.r, c.R, c.V));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit2, QString::fromUtf8(c.massText)));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QString::fromUtf8(c.densityText)));
     Form().Edit7->setFocus(Qt::TabFocusReason);
     const ExerciseFormState before = Form().ReadFormState();
     QPushButton* button = c.hint ? Form().Button2 : Form().Button1;
@@ -166,8 +166,8 @@ TEST_F(ActionsTest, FloatingPointErrorResetsTheArithmeticEnvironment) {
 }
 
 TEST_F(ActionsTest, WindowTakesNoClicksOrKeysWhileTheBoxIsUp) {
-    Type(Form().Edit3, QStringLiteral("1"));
-    Type(Form().Edit5, QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit3, QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit5, QStringLiteral("1")));
     Form().Edit1->setFocus(Qt::TabFocusReason);  // r is still "0": judging fails
     const auto pressButton1ByKeyboard = [&] {
         QTest::keyClick(Form().Edit1, Qt::Key_Tab);

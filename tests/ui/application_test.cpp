@@ -86,7 +86,7 @@ TEST_F(RegionalSettingsTest, ALocaleChangeRereadsTheSeparatorAndKeepsTheTexts) {
         const EnvironmentScope english("LC_ALL", "en_US.UTF-8");
         announce_change();
         EXPECT_EQ(DecimalSeparatorSetting, '.');
-        Type(Form().Edit1, QStringLiteral("1.5"));
+        ASSERT_NO_FATAL_FAILURE(Type(Form().Edit1, QStringLiteral("1.5")));
         const EnvironmentScope russian("LC_ALL", "ru_RU.UTF-8");
         announce_change();
         EXPECT_EQ(DecimalSeparatorSetting, ',');

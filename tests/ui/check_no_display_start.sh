@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Started where no display can be opened, the program writes one line on standard
-# error that says so and ends with exit code 1, not with Qt's abort (134).
+# Started where no display can be opened, the program ends with exit code 1, not
+# with Qt's abort (134): its last line on standard error says so, once; the lines
+# before it are Qt's own warnings that say why, and Qt's fatal message is not shown.
 # Usage: check_no_display_start.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -21,13 +22,15 @@ for c in "${cases[@]}"; do
   read -r -a vars <<<"${c#*:}"
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${vars[@]}" timeout 60 "$program" 2>"$err" </dev/null
   rc=$?
-  lines=$(wc -l <"$err")
-  if [ "$rc" -ne 1 ] || [ "$lines" -ne 1 ] || [ "$(cat "$err")" != "$expected" ]; then
-    echo "FAIL $name: exit code $rc, $lines lines on standard error:"
+  lines=$(grep -cxF -- "$expected" "$err")
+  if [ "$rc" -ne 1 ] || [ "$lines" -ne 1 ] || [ "$(tail -n 1 "$err")" != "$expected" ] ||
+     grep -q "failed to start\|Aborted\|core dumped" "$err"; then
+    echo "FAIL $name: exit code $rc, the line $lines times on standard error:"
     sed 's/^/  | /' "$err"
     failed=1
   else
     echo "ok   $name"
+    sed 's/^/  | /' "$err"
   fi
 done
 exit $failed

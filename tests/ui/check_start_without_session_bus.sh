@@ -5,7 +5,7 @@
 # start: with accessibility on, with the GTK platform theme, and with both.
 # A D-Bus library left to autolaunch a bus there waits about 3 s for the
 # launcher, each time it is asked. Run on a display of its own; prints the times.
-# Usage: with_x_session.sh check_start_without_session_bus.sh PROGRAM GTK_THEME_PLUGIN
+# Usage: tests/support/x_session.sh -- check_start_without_session_bus.sh PROGRAM GTK_THEME_PLUGIN
 set -uo pipefail
 program=$1
 theme_plugin=$2

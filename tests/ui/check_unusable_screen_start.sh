@@ -4,7 +4,7 @@
 # code 1: not with Qt's abort (134) on the framebuffer platform without a device,
 # nor with a crash in its first paint (139) on a screen of 8 bits per pixel.
 # Usage: check_unusable_screen_start.sh PROGRAM framebuffer
-#        with_x_session.sh --screen 1024x768x8 check_unusable_screen_start.sh PROGRAM display
+#        tests/support/x_session.sh --screen 1024x768x8 -- check_unusable_screen_start.sh PROGRAM display
 set -uo pipefail
 program=$1
 expected="$(basename "$program"): не удаётся показать окно: нет экрана с глубиной цвета больше 8 бит на точку"

@@ -1,6 +1,6 @@
-// The window at Qt's device-pixel ratios 1, 2 and 3 in one process: the primary
-// screen's ratio is set in turn through Qt's private scaling API, the window is
-// made afresh at each, and what it shows is compared with the window of ratio 1.
+// The window at Qt's device-pixel ratios 1, 2 and 3 in one process: CTest gives
+// the process three screens, of 96, 192 and 288 pixels per inch, the window is
+// made afresh on each, and what it shows is compared with the window of ratio 1.
 // The layout stays that of 96 pixels per inch in logical pixels; the picture and
 // the edit boxes' borders become whole squares of device pixels; text and the
 // window icon are drawn at the device's resolution; the error box keeps its size.
@@ -8,47 +8,34 @@
 #include <QImageReader>
 #include <QScreen>
 #include <QScrollBar>
-#include <QtGui/private/qhighdpiscaling_p.h>
 #include <vector>
 
 #include "TImage.h"
-#include "control_table.h"
+#include "control_fields.h"
 #include "form_fixture.h"
 
 namespace {
 
-// Sets the primary screen's device-pixel ratio for as long as it lives and gives
-// the screen its ratio back after. A ratio of QT_SCALE_FACTOR, if the user set
-// one, still multiplies it.
-class ScreenRatio {
-public:
-    explicit ScreenRatio(qreal ratio) : screen_(QGuiApplication::primaryScreen()), before_(screen_->devicePixelRatio()) {
-        // Qt takes the factors that are set in place of the screen's own only once
-        // one of them is not 1.
-        QHighDpiScaling::setScreenFactor(screen_, 2.0);
-        QHighDpiScaling::setScreenFactor(screen_, 1.0);
-        global_ = screen_->devicePixelRatio();
-        QHighDpiScaling::setScreenFactor(screen_, ratio);
-    }
-    ~ScreenRatio() { QHighDpiScaling::setScreenFactor(screen_, before_ / global_); }
-    ScreenRatio(const ScreenRatio&) = delete;
-    ScreenRatio& operator=(const ScreenRatio&) = delete;
+// The screen of the given device-pixel ratio, or null.
+QScreen* ScreenOfRatio(int ratio) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio) return screen;
+    return nullptr;
+}
 
-private:
-    QScreen* screen_;
-    qreal before_;
-    qreal global_ = 1.0;
-};
-
-// Form1 made, shown and active on a screen of the given ratio, laid out for 96
-// pixels per inch.
+// Form1 made, shown and active on a screen of the given ratio, laid out for the
+// primary screen's 96 pixels per inch; not ready where no screen has the ratio.
 class WindowAtRatio {
 public:
-    explicit WindowAtRatio(int ratio) : ratio_(ratio), screen_(ratio) {
+    explicit WindowAtRatio(int ratio) : ratio_(ratio) {
         App().CreateForm();
+        QScreen* screen = ScreenOfRatio(ratio);
+        if (screen == nullptr) return;
+        Form().setScreen(screen);
+        Form().move(screen->geometry().topLeft() + Form().pos());
         App().ShowMainForm(ShowState::Normal);
         Form().activateWindow();
-        ready_ = QTest::qWaitForWindowActive(&Form());
+        ready_ = QTest::qWaitForWindowActive(&Form()) && Form().devicePixelRatio() == ratio;
     }
     ~WindowAtRatio() { Form().close(); }
     WindowAtRatio(const WindowAtRatio&) = delete;
@@ -60,17 +47,12 @@ public:
 
 private:
     int ratio_;
-    ScreenRatio screen_;
     bool ready_ = false;
 };
 
-QWidget* ControlOf(const TForm1& form, const ControlRow& row) {
-    return std::visit([&form](auto field) -> QWidget* { return form.*field; }, row.field);
-}
-
 std::vector<QRect> Geometries(const TForm1& form) {
     std::vector<QRect> geometries;
-    for (const ControlRow& row : ControlTable()) geometries.push_back(ControlOf(form, row)->geometry());
+    for (const ControlDescription& row : ControlDescriptions()) geometries.push_back(ControlOf(form, row)->geometry());
     return geometries;
 }
 
@@ -95,7 +77,15 @@ int PixelsNotFromTheirLayoutPixel(const QImage& device, const QImage& logical, i
 
 constexpr int kRatios[] = {2, 3};
 
-TEST(DevicePixelRatio, EveryControlKeepsItsLogicalGeometryInAWindowOfTheSameOuterSize) {
+class DevicePixelRatio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const int ratio : {1, 2, 3})
+            if (ScreenOfRatio(ratio) == nullptr) GTEST_SKIP() << "CTest runs these on screens of ratio 1, 2 and 3";
+    }
+};
+
+TEST_F(DevicePixelRatio, EveryControlKeepsItsLogicalGeometryInAWindowOfTheSameOuterSize) {
     std::vector<QRect> atOne;
     {
         const WindowAtRatio window(1);
@@ -116,7 +106,7 @@ TEST(DevicePixelRatio, EveryControlKeepsItsLogicalGeometryInAWindowOfTheSameOute
 
 // Whole-pixel stretching: every device pixel of the picture is the pixel of the
 // 797 x 600 picture under it, with no smoothing between them.
-TEST(DevicePixelRatio, PictureShowsEachLayoutPixelAsASquareOfDevicePixels) {
+TEST_F(DevicePixelRatio, PictureShowsEachLayoutPixelAsASquareOfDevicePixels) {
     const QImage atOne = Drawn(1, &Form1Controls::Image1);
     ASSERT_EQ(atOne.size(), QSize(797, 600));
     for (const int ratio : kRatios) {
@@ -128,7 +118,7 @@ TEST(DevicePixelRatio, PictureShowsEachLayoutPixelAsASquareOfDevicePixels) {
 
 // The sunken border stays two layout pixels wide, each a square of device pixels
 // in the colours of ratio 1.
-TEST(DevicePixelRatio, EditBoxBorderKeepsItsTwoLayoutPixels) {
+TEST_F(DevicePixelRatio, EditBoxBorderKeepsItsTwoLayoutPixels) {
     const QImage atOne = Drawn(1, &Form1Controls::Edit3);
     ASSERT_FALSE(atOne.isNull());
     const QRect box = atOne.rect();
@@ -145,7 +135,7 @@ TEST(DevicePixelRatio, EditBoxBorderKeepsItsTwoLayoutPixels) {
 
 // Text is drawn at the device's resolution, not enlarged from ratio 1: within the
 // squares of device pixels that stand for one layout pixel, its edges differ.
-TEST(DevicePixelRatio, TextIsDrawnAtTheDevicesResolution) {
+TEST_F(DevicePixelRatio, TextIsDrawnAtTheDevicesResolution) {
     for (const int ratio : kRatios) {
         SCOPED_TRACE(ratio);
         const QImage title = Drawn(ratio, &Form1Controls::Label1);
@@ -161,7 +151,7 @@ TEST(DevicePixelRatio, TextIsDrawnAtTheDevicesResolution) {
 // The window manager gets the window icon's own larger images, not the small
 // ones enlarged: the 16-pixel title-bar icon at ratio 2 and 3 is the 32- and
 // 48-pixel image of the icon file.
-TEST(DevicePixelRatio, WindowIconOffersItsImageOfTheDeviceSize) {
+TEST_F(DevicePixelRatio, WindowIconOffersItsImageOfTheDeviceSize) {
     std::vector<QImage> images;
     QImageReader reader(QStringLiteral(":/assets/window.ico"));
     for (QImage image; reader.read(&image);) {
@@ -184,7 +174,7 @@ TEST(DevicePixelRatio, WindowIconOffersItsImageOfTheDeviceSize) {
 // The error box keeps its logical size at every ratio (its text is not wrapped
 // otherwise, nor its button moved). Qt's stop icon has no image larger than 32
 // pixels, which is enlarged by whole pixels.
-TEST(DevicePixelRatio, ErrorBoxKeepsItsLogicalSize) {
+TEST_F(DevicePixelRatio, ErrorBoxKeepsItsLogicalSize) {
     const auto boxSize = [](const WindowAtRatio& window) {
         QSize size;
         const ShownBox box = CaptureErrorBox(

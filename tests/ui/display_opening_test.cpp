@@ -1,6 +1,7 @@
 // Opening the display: while the application object is made, Qt's messages are held
-// back and passed on unchanged once it stands. (A start where no display opens is
-// tested on the real program: check_no_display_start.sh.)
+// back and passed on unchanged once it stands, or before the one line that ends a
+// start where no display opens. (That start is tested on the real program too:
+// check_no_display_start.sh.)
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -40,6 +41,19 @@ TEST(DisplayOpeningTest, HoldsMessagesBackAndPassesThemOnWhenItGoes) {
                                {QtCriticalMsg, "default", "critical 2"},
                                {QtWarningMsg, "default", "after"}};
     EXPECT_EQ(seen, expected);
+}
+
+// Qt's fatal message comes after its warnings; the warnings are seen, then the line.
+TEST(DisplayOpeningTest, AFatalMessageEndsTheProcessAfterTheHeldWarningsWithTheLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const DisplayOpening opening("ui_tests");
+            qCWarning(lcPlatformLike) << "could not connect to display :65123";
+            qFatal("no platform plugin");
+        },
+        ::testing::ExitedWithCode(kNoDisplayExitCode),
+        "could not connect to display :65123.*\nui_tests: .*графический сеанс\n$");
 }
 
 }  // namespace

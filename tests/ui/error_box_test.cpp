@@ -21,9 +21,9 @@ class ErrorBoxTest : public FormTest {};
 // left-to-right mark U+200E that sets the message's direction.
 TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
     const char* const texts[] = {"<b>x</b>", "x &lt; y", "<img src=\"planet.png\">", "<i>М</i>"};
-    TypeGivenValues("1", "1", "1");
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));
     for (const char* text : texts) {
-        Type(Form().Edit2, QString::fromUtf8(text));
+        ASSERT_NO_FATAL_FAILURE(Type(Form().Edit2, QString::fromUtf8(text)));
         const ShownBox box = CaptureErrorBox([&] { Click(Form().Button1); });
         ASSERT_TRUE(box.shown) << text;
         EXPECT_EQ(box.text.toStdString(), "\u200e'\u2068" + std::string(text) + "\u2069' is not a valid floating point value.");
@@ -188,7 +188,7 @@ TEST_F(ErrorBoxTest, AnErrorWhilePaintingIsReportedAfterThePaint) {
 
 TEST_F(ErrorBoxTest, TheLoopGoesOnAfterAnError) {
     EXPECT_TRUE(RaiseInsideAnEvent([] { throw EOverflow(); }).shown);
-    TypeGivenValues("1", "1", "1");
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));
     Click(Form().Button2);
     EXPECT_EQ(Text(Form().Edit8), "4,18666666666667");
 }

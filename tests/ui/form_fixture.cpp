@@ -75,9 +75,9 @@ void FormTest::Type(TEdit* edit, const QString& text) {
 }
 
 void FormTest::TypeGivenValues(const char* r, const char* R, const char* V) {
-    Type(Form().Edit1, QString::fromUtf8(r));
-    Type(Form().Edit3, QString::fromUtf8(R));
-    Type(Form().Edit5, QString::fromUtf8(V));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit1, QString::fromUtf8(r)));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit3, QString::fromUtf8(R)));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit5, QString::fromUtf8(V)));
 }
 
 void FormTest::Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }

@@ -50,7 +50,9 @@ protected:
     static std::string Text(const TEdit* edit) { return edit->text().toStdString(); }
     static std::string Text(const TLabel* label) { return label->Caption().toStdString(); }
 
-    // Replaces an edit box's text by typing into it after selecting all.
+    // Replaces an edit box's text by typing into it after selecting all; fails
+    // fatally when the box does not then hold text. Call both typing helpers inside
+    // ASSERT_NO_FATAL_FAILURE, so that a test stops where its typing failed.
     static void Type(TEdit* edit, const QString& text);
     // Types the given quantities, UTF-8: r into Edit1, R into Edit3, V into Edit5.
     void TypeGivenValues(const char* r, const char* R, const char* V);

@@ -44,7 +44,7 @@ TEST_F(KeyboardTest, ShiftTabWalksBackAndWrapsAround) {
 }
 
 TEST_F(KeyboardTest, TabNeverStopsOnButton1AfterAHint) {
-    TypeGivenValues("1", "1", "1");  // both actions accept them
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));  // both actions accept them
     Click(Form().Button2);
     ASSERT_FALSE(Form().Button1->isEnabled());
     Form().Edit1->setFocus(Qt::TabFocusReason);
@@ -62,7 +62,7 @@ TEST_F(KeyboardTest, CtrlTabDoesNotMoveTheFocus) {
 }
 
 TEST_F(KeyboardTest, KeyboardEntrySelectsTheWholeTextAndAClickDoesNot) {
-    Type(Form().Edit3, QStringLiteral("12,5"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit3, QStringLiteral("12,5")));
     Form().Edit1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form().Edit1, Qt::Key_Tab);  // Button1
     QTest::keyClick(Form().Button1, Qt::Key_Tab);
@@ -72,7 +72,7 @@ TEST_F(KeyboardTest, KeyboardEntrySelectsTheWholeTextAndAClickDoesNot) {
     QTest::keyClick(Form().Button1, Qt::Key_Right);  // an arrow on a button is keyboard entry too
     EXPECT_EQ(Form().Edit3->selectedText(), "12,5");
 
-    Type(Form().Edit6, QStringLiteral("777"));
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit6, QStringLiteral("777")));
     Form().Edit1->setFocus(Qt::TabFocusReason);
     Click(Form().Edit6);
     EXPECT_EQ(FocusName(), "Edit6");
@@ -82,7 +82,7 @@ TEST_F(KeyboardTest, KeyboardEntrySelectsTheWholeTextAndAClickDoesNot) {
 class ButtonKeyTest : public KeyboardTest, public ::testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(ButtonKeyTest, PressesTheFocusedButton) {
-    TypeGivenValues("1", "1", "1");  // both actions accept them
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));  // both actions accept them
     Form().Button2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form().Button2, GetParam());
     EXPECT_EQ(Text(Form().Edit8), "4,18666666666667");
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(EnterAndSpace, ButtonKeyTest,
                          });
 
 TEST_F(KeyboardTest, EnterAndEscapeInAnEditBoxPressNoButton) {
-    TypeGivenValues("1", "1", "1");  // both actions accept them
-    Type(Form().Edit4, QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));  // both actions accept them
+    ASSERT_NO_FATAL_FAILURE(Type(Form().Edit4, QStringLiteral("1")));
     for (TEdit* edit : {Form().Edit1, Form().Edit4, Form().Edit9}) {
         edit->setFocus(Qt::TabFocusReason);
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
@@ -118,7 +118,7 @@ TEST_F(KeyboardTest, EnterAndEscapeInAnEditBoxPressNoButton) {
 }
 
 TEST_F(KeyboardTest, EscapeOnAButtonPressesNothing) {
-    TypeGivenValues("1", "1", "1");  // both actions accept them
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));  // both actions accept them
     Form().Button2->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Form().Button2, Qt::Key_Escape);
     EXPECT_EQ(Text(Form().Edit8), "0");
@@ -165,7 +165,7 @@ TEST_F(KeyboardTest, ArrowKeysInAnEditBoxMoveTheCaret) {
         for (const Case& c : cases) {
             SCOPED_TRACE(edit->objectName().toStdString() + " key " + std::to_string(c.key) + " x" +
                          std::to_string(c.presses));
-            Type(edit, QStringLiteral("12,345"));
+            ASSERT_NO_FATAL_FAILURE(Type(edit, QStringLiteral("12,345")));
             edit->setCursorPosition(3);
             for (int i = 0; i < c.presses; ++i) QTest::keyClick(edit, c.key, c.modifiers);
             EXPECT_EQ(edit->cursorPosition(), c.caret);
@@ -178,7 +178,7 @@ TEST_F(KeyboardTest, ArrowKeysInAnEditBoxMoveTheCaret) {
 // With Ctrl too, Up does what Left does (a word back) and Down what Right does.
 TEST_F(KeyboardTest, UpAndDownInAnEditBoxTakeTheModifiersOfLeftAndRight) {
     const auto after = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, int start) {
-        Type(Form().Edit9, QStringLiteral("123 456"));
+        EXPECT_NO_FATAL_FAILURE(Type(Form().Edit9, QStringLiteral("123 456")));
         Form().Edit9->setCursorPosition(start);
         QTest::keyClick(Form().Edit9, key, modifiers);
         return std::pair(Form().Edit9->cursorPosition(), Form().Edit9->selectedText());

@@ -42,6 +42,8 @@ constexpr auto kPatience = 15s;
 // The first wait for the effect of a key or a click before it is sent again;
 // each further try waits twice as long.
 constexpr auto kFirstTry = 1s;
+// How long the X session may take to come up, its restarts included.
+constexpr auto kSessionPatience = 40s;
 
 // The environment of this process with DISPLAY set and Qt's platform left to its
 // default, for the children.
@@ -83,9 +85,6 @@ public:
     ~Child() { Stop(); }
 
     bool Started() const { return pid_ > 0; }
-
-    // Whether the child was started and has not ended.
-    bool Running() { return pid_ > 0 && !WaitExit(0s).has_value(); }
 
     // The exit status once the child has ended within timeout.
     std::optional<int> WaitExit(Clock::duration timeout) {
@@ -251,69 +250,52 @@ int ColoursAlong(const Shot& shot, int x, int y, int stepX, int stepY, int lengt
 
 class ProgramTest : public ::testing::Test {
 protected:
-    // A fresh X server with openbox on it. Under load now and then one of them
-    // fails to come up (openbox: "Failed to open the display"); it is started
-    // again, within the patience, and the restarts are reported.
+    // A display of its own, Xvfb with openbox, from the project's X session
+    // launcher, which starts a server again when it does not come up. The
+    // launcher's command reports the display and the session's bus address, and
+    // holds the session until its input ends: when the test stops the launcher,
+    // or when this process ends. The address, where no bus listens, reaches every
+    // child through this process's environment, so that no program starts a bus
+    // of its own that would outlive the test.
     void SetUp() override {
-        if (!OnPath("Xvfb")) {
-            if (ToolsRequired()) FAIL() << "Xvfb is not installed";
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
-        int serverStarts = 0;
-        int windowManagerStarts = 0;
-        const bool ready = PollUntil([&] {
-            if (!server_.Running()) {
-                windowManager_ = Child();
-                display_.clear();
-                StartServer();
-                ++serverStarts;
-            }
-            if (display_.empty()) {
-                server_ = Child();  // it never said it was ready: stopped, and started again
-                return false;
-            }
-            if (!windowManager_.Running()) {
-                StartWindowManager();
-                ++windowManagerStarts;
-            }
-            return X({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
-        });
-        if (serverStarts > 1 || windowManagerStarts > 1)
-            std::printf("Xvfb started %d times, openbox %d times\n", serverStarts, windowManagerStarts);
-        ASSERT_TRUE(ready) << "no X server with openbox: Xvfb started " << serverStarts << " times ("
-                           << (display_.empty() ? "no display" : display_) << "), openbox " << windowManagerStarts
-                           << " times";
-    }
-
-    void StartWindowManager() {
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        windowManager_ = Child({"openbox", "--sm-disable"}, ChildEnvironment(display_), &quiet);
-        posix_spawn_file_actions_destroy(&quiet);
-    }
-
-    // Xvfb picks a free display itself and writes its number when it is ready.
-    void StartServer() {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen_,
-                                         "-nolisten", "tcp"};
+        int hold[2];
+        int report[2];
+        ASSERT_EQ(pipe2(hold, O_CLOEXEC), 0);
+        ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        server_ = Child(argv, ChildEnvironment(""), &actions);
+        posix_spawn_file_actions_adddup2(&actions, hold[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, report[1], STDOUT_FILENO);
+        session_ = Child({X_SESSION, "--screen", screen_, "--", "sh", "-c",
+                          "printf '%s\\n' \"$DISPLAY\" \"$DBUS_SESSION_BUS_ADDRESS\"; exec cat >/dev/null"},
+                         ChildEnvironment(""), &actions);
         posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        std::string number;
-        pollfd wait{ready[0], POLLIN, 0};
+        close(hold[0]);
+        close(report[1]);
+        hold_ = hold[1];
+        std::string lines[2];
+        pollfd wait{report[0], POLLIN, 0};
         char c;
-        while (poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0 &&
-               read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(ready[0]);
-        if (!number.empty()) display_ = ":" + number;
+        for (std::string& line : lines)
+            while (poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kSessionPatience).count())) > 0 &&
+                   read(report[0], &c, 1) == 1 && c != '\n')
+                line += c;
+        close(report[0]);
+        if (lines[0].rfind(':', 0) == 0 && !lines[1].empty()) {
+            display_ = lines[0];
+            setenv("DBUS_SESSION_BUS_ADDRESS", lines[1].c_str(), 1);
+            return;
+        }
+        const std::optional<int> status = session_.WaitExit(kPatience);
+        if (status && WIFEXITED(*status) && WEXITSTATUS(*status) == 77 && !ToolsRequired())
+            GTEST_SKIP() << "the X session's tools are not installed";
+        FAIL() << "no X session: the launcher "
+               << (status ? "ended with status " + std::to_string(*status) : std::string("did not end"));
+    }
+
+    void TearDown() override {
+        session_.Stop();
+        if (hold_ >= 0) close(hold_);
     }
 
     std::string X(std::vector<std::string> argv) { return Output(std::move(argv), display_); }
@@ -352,8 +334,18 @@ protected:
                 Field(info, "Width:") + left + right, Field(info, "Height:") + top + bottom};
     }
 
-    // The client area of window as it is on the screen.
-    Shot Capture(const std::string& window) { return ParsePpm(X({"import", "-window", window, "-depth", "8", "ppm:-"})); }
+    // The client area of window as it is on the screen, once the program has
+    // painted it: the picture behind the controls shows many colours along the
+    // diagonal, where a window not painted yet shows its background alone.
+    Shot Capture(const std::string& window) {
+        Shot shot;
+        PollUntil([&] {
+            shot = ParsePpm(X({"import", "-window", window, "-depth", "8", "ppm:-"}));
+            const int diagonal = std::min(shot.width, shot.height);
+            return diagonal > 0 && ColoursAlong(shot, 0, 0, 1, 1, diagonal) > 16;
+        });
+        return shot;
+    }
 
     // Announces a screen of pixelsPerInch through the X resources, as desktops do.
     void AnnounceDensity(int pixelsPerInch) {
@@ -454,8 +446,8 @@ protected:
 
     // Width x height x depth of the X server's screen.
     std::string screen_ = "1280x1024x24";
-    Child server_;
-    Child windowManager_;
+    Child session_;
+    int hold_ = -1;
     std::string display_;
 };
 

@@ -1,7 +1,8 @@
 // The real window on a real X server (Xvfb, openbox), in this process: after its
 // first paint, and after a click that paints the hints, the process runs no thread
-// besides its own and Qt's two: the display connection's event reader and the
-// accessibility bridge's message bus connection. The picture reaches the backing
+// besides its own and Qt's: the display connection's event reader, the
+// accessibility bridge's message bus connection and the pooled threads that share
+// Qt's painting. The program starts none of its own. The picture reaches the backing
 // store unchanged, and the window's icon property holds the images a window
 // manager draws.
 #include <gtest/gtest.h>
@@ -42,14 +43,15 @@ std::multiset<std::string> OtherThreads() {
     return names;
 }
 
-// Qt's thread that reads the X connection's events, and the one of the message
-// bus connection that the accessibility bridge opens.
-const std::set<std::string> kQtsThreads = {"QXcbEventQueue", "QDBusConnection"};
+// Qt's thread that reads the X connection's events, the one of the message bus
+// connection that the accessibility bridge opens, and those of Qt's thread pool. A
+// thread that the program started itself would bear the program's name, or one
+// of its own choosing.
+const std::set<std::string> kQtsThreads = {"QXcbEventQueue", "QDBusConnection", "Thread (pooled)"};
 
 void ExpectOnlyQtsThreads() {
-    const std::multiset<std::string> others = OtherThreads();
-    for (const std::string& name : others) EXPECT_TRUE(kQtsThreads.contains(name)) << "thread \"" << name << "\"";
-    EXPECT_LE(others.size(), kQtsThreads.size());
+    for (const std::string& name : OtherThreads())
+        EXPECT_TRUE(kQtsThreads.contains(name)) << "thread \"" << name << "\"";
 }
 
 // Counts the paints of one widget.
@@ -122,7 +124,7 @@ protected:
     std::unique_ptr<PaintCounter> picturePaints_;
 };
 
-TEST_F(RealDisplay, AfterTheFirstPaintOnlyQtsDisplayAndBusThreadsRun) {
+TEST_F(RealDisplay, AfterTheFirstPaintOnlyQtsThreadsRun) {
     ExpectOnlyQtsThreads();
     EXPECT_TRUE(OtherThreads().contains("QXcbEventQueue"));
 }
@@ -155,8 +157,8 @@ TEST_F(RealDisplay, PictureReachesTheBackingStoreUnchanged) {
 }
 
 // The pointer over the button, its press and release, the hints written and
-// Button1 greyed: all painted on this thread.
-TEST_F(RealDisplay, ClickThatPaintsTheHintsStartsNoThread) {
+// Button1 greyed: painted with no thread of the program's own.
+TEST_F(RealDisplay, ClickThatPaintsTheHintsStartsNoThreadOfTheProgramsOwn) {
     for (TEdit* edit : {form_->Edit1, form_->Edit3, form_->Edit5}) edit->setText(QStringLiteral("1"));
     PaintCounter hintPaints(form_->Edit9);
     const int before = hintPaints.paints;

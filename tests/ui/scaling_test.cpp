@@ -7,34 +7,6 @@
 
 namespace {
 
-TEST(ScaleValueTest, RoundsToNearestWithHalvesAwayFromZero) {
-    struct Case {
-        int value;
-        FormScale scale;
-        int expected;
-    };
-    const Case cases[] = {
-        {16, {18, 15}, 19},   // 19.2
-        {71, {18, 15}, 85},   // 85.2
-        {5, {3, 2}, 8},       // 7.5
-        {-5, {3, 2}, -8},     // -7.5
-        {797, {16, 16}, 797},
-        {13, {120, 96}, 16},  // 16.25: the default font at 120 pixels per inch
-        {0, {17, 15}, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ScaleValue(c.value, c.scale), c.expected) << c.value << "*" << c.scale.measured << "/" << c.scale.reference;
-}
-
-TEST(ScaleRectTest, ScalesTheEdgesNotTheSizes) {
-    // Edges 16..71 and 56..78 at 18/15 become 19..85 and 67..94 (67.2, 93.6).
-    EXPECT_EQ(ScaleRect(QRect(16, 56, 55, 22), {18, 15}), QRect(19, 67, 66, 27));
-    // Two boxes side by side stay side by side: no gap, no overlap.
-    const QRect left = ScaleRect(QRect(0, 0, 7, 7), {7, 5});
-    const QRect right = ScaleRect(QRect(7, 0, 7, 7), {7, 5});
-    EXPECT_EQ(left.left() + left.width(), right.left());
-}
-
 // Line heights of the design font, Liberation Sans fully hinted (fonts-liberation2):
 // 10 px gives 11, 13 px 15, 16 px 17, 20 px 22 and 26 px 30. The default font of
 // 13 px at 96 pixels per inch grows to 16 px at 120, 20 px at 144 (19.5 rounded up)

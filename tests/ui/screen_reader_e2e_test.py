@@ -4,12 +4,14 @@
 The program runs on a real X server (Xvfb) under a real window manager
 (openbox), with a session bus and the accessibility bus, and is read through
 pyatspi as a screen reader reads it; keys are typed with xdotool, and xclip
-offers a text on the clipboard. Usage:
+offers a text on the clipboard. The session comes from the project's X session
+launcher:
 
-    screen_reader_e2e_test.py PROGRAM [unittest arguments]
+    tests/support/x_session.sh --session-bus --a11y-bus -- \
+        python3 screen_reader_e2e_test.py PROGRAM [unittest arguments]
 
-It starts itself again inside its own session bus (dbus-run-session). A tool that
-is not installed makes it exit with code 77, which CTest reports as skipped.
+A tool that is not installed makes it exit with code 77, which CTest reports as
+skipped.
 """
 
 import importlib.util
@@ -22,7 +24,6 @@ import time
 import unittest
 
 SKIPPED = 77
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # Long enough for a loaded two-core machine; every wait polls and ends early.
 PATIENCE = 30.0
 # How long a key may take to show its effect before it is pressed again: under
@@ -59,78 +60,22 @@ GLib = None
 
 
 def missing_tool():
-    for tool in ("Xvfb", "openbox", "xdotool", "xclip", "dbus-run-session"):
+    for tool in ("xdotool", "xclip"):
         if shutil.which(tool) is None:
             return tool
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        return BUS_LAUNCHER
     for module in ("gi", "pyatspi"):
         if importlib.util.find_spec(module) is None:
             return "python3-" + ("gi" if module == "gi" else "pyatspi")
     return None
 
 
-class Desktop:
-    """Xvfb, openbox and the accessibility bus, for the whole run."""
-
-    def __init__(self):
-        self.children = []
-        read, write = os.pipe()
-        self.children.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stderr=subprocess.DEVNULL))
-        os.close(write)
-        number = b""
-        with os.fdopen(read, "rb") as ready:
-            while not number.endswith(b"\n"):
-                byte = ready.read(1)
-                if not byte:
-                    raise RuntimeError("Xvfb did not report its display")
-                number += byte
-        os.environ["DISPLAY"] = ":" + number.decode().strip()
-        self.children.append(subprocess.Popen(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL))
-        self.wait(lambda: b"window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout, "openbox did not start")
-        # The bus launcher publishes the accessibility bus on the session bus and
-        # on the X root window, where pyatspi and the program look for it.
-        self.children.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stderr=subprocess.DEVNULL))
-        self.wait(lambda: b"AT_SPI_BUS" in subprocess.run(
-            ["xprop", "-root", "AT_SPI_BUS"], capture_output=True).stdout, "no accessibility bus")
-
-    @staticmethod
-    def wait(condition, failure):
-        end = time.monotonic() + PATIENCE
-        while not condition():
-            if time.monotonic() > end:
-                raise RuntimeError(failure)
-            time.sleep(0.05)
-
-    def close(self):
-        for child in reversed(self.children):
-            child.terminate()
-            try:
-                child.wait(5)
-            except subprocess.TimeoutExpired:
-                child.kill()
-                child.wait()
-
-
-DESKTOP = None
-
-
 def setUpModule():
-    global DESKTOP, pyatspi, GLib
-    DESKTOP = Desktop()
+    global pyatspi, GLib
     import gi
     gi.require_version("Atspi", "2.0")
     from gi.repository import GLib as glib
     import pyatspi as atspi
     pyatspi, GLib = atspi, glib
-
-
-def tearDownModule():
-    if DESKTOP is not None:
-        DESKTOP.close()
 
 
 def pump():
@@ -197,7 +142,6 @@ class ScreenReaderTest(unittest.TestCase):
         self.listener = self.record
         pyatspi.Registry.registerEventListener(self.listener, *HEARD_EVENTS)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.environment)
-        environment.pop("QT_QPA_PLATFORM", None)
         self.program = subprocess.Popen([PROGRAM], env=environment, stderr=subprocess.DEVNULL)
         self.application = self.wait_for(self.find_application, "the program never joined the accessibility bus")
         self.frame = self.wait_for(self.find_frame, "no window frame")
@@ -538,8 +482,4 @@ if __name__ == "__main__":
         print(f"{tool} is not installed")
         # The project's test command requires every tool: there a missing one fails.
         sys.exit(1 if os.environ.get("PLANET_REQUIRE_TOOLS") == "1" else SKIPPED)
-    if os.environ.get("PLANET_SESSION_BUS") != "1":
-        environment = dict(os.environ, PLANET_SESSION_BUS="1")
-        sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), PROGRAM,
-                                  *sys.argv[1:]], env=environment))
     unittest.main(verbosity=2)

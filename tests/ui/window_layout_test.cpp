@@ -7,7 +7,7 @@
 #include <set>
 
 #include "TImage.h"
-#include "control_table.h"
+#include "control_fields.h"
 #include "embedded_assets.h"
 #include "form_fixture.h"
 #include "form_scaling.h"
@@ -15,10 +15,6 @@
 namespace {
 
 using WindowLayoutTest = FormTest;
-
-QWidget* ControlOf(const TForm1& form, const ControlRow& row) {
-    return std::visit([&form](auto field) -> QWidget* { return form.*field; }, row.field);
-}
 
 TEST_F(WindowLayoutTest, ShowsCaptionAtItsPositionWithItsOuterSize) {
     EXPECT_EQ(Form().windowTitle().toStdString(),
@@ -32,7 +28,7 @@ TEST_F(WindowLayoutTest, ShowsCaptionAtItsPositionWithItsOuterSize) {
 
 TEST_F(WindowLayoutTest, EveryFieldHoldsTheControlOfItsNameOnTheClientArea) {
     std::set<QString> names;
-    for (const ControlRow& row : ControlTable()) {
+    for (const ControlDescription& row : ControlDescriptions()) {
         QWidget* control = ControlOf(Form(), row);
         ASSERT_NE(control, nullptr) << row.name;
         EXPECT_EQ(control->objectName(), QString::fromLatin1(row.name));
@@ -130,8 +126,8 @@ TEST_F(WindowLayoutTest, ControlsCarryTheirFontsAndColours) {
     }
 }
 
-// The window's controls are made while the application's font is the window's own;
-// afterwards it is the system's again, for the error box and the menus.
+// Building the window sets no font of the application's: the error box and the
+// menus keep the system's.
 TEST_F(WindowLayoutTest, BuildingTheWindowLeavesTheApplicationFontAsItWas) {
     const QFont before = QGuiApplication::font();
     ASSERT_NE(before, Form().Client()->font());
@@ -169,9 +165,9 @@ TEST_F(WindowLayoutTest, LabelsAreSizedToTheirWholeCaptionSpacesIncluded) {
 }
 
 TEST_F(WindowLayoutTest, NoCaptionEndsFartherRightThanTheLayoutAllows) {
-    for (const ControlRow& row : ControlTable()) {
-        if (!std::holds_alternative<TLabel* Form1Controls::*>(row.field)) continue;
-        const TLabel* label = Form().*std::get<TLabel* Form1Controls::*>(row.field);
+    for (const ControlDescription& row : ControlDescriptions()) {
+        if (!std::holds_alternative<TLabel* Form1Controls::*>(FieldOf(row))) continue;
+        const TLabel* label = Form().*std::get<TLabel* Form1Controls::*>(FieldOf(row));
         EXPECT_LE(label->x() + label->width(), row.left + row.width + TLabel::kWidthTolerance) << row.name;
         EXPECT_GE(label->x() + label->width(), row.left + row.width - 8) << row.name;
     }

@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-#include "errors.h"
-#include "pixel_stretch.h"
+#include "bitmap_image.h"
 
 namespace {
 
@@ -31,19 +30,12 @@ const QImage& TJPEGImage::Bitmap(QSize size) {
         return bitmap_;
     }
     bitmap_ = QImage();
-    QImage image(size, kFormat);
-    if (image.isNull()) {
-        broken_ = true;
-        throw Exception("Out of memory");
-    }
-    WholePixelStretch stretch(own, image);
     try {
-        DecodeJpegRgb(Bytes(data_), [&stretch](int y, const std::uint8_t* pixels) { stretch.TakeRow(y, pixels); });
+        bitmap_ = ImageOf(DecodeJpegStretched(Bytes(data_), size.width(), size.height(), kOrder));
     } catch (...) {
         broken_ = true;
         throw;
     }
-    bitmap_ = std::move(image);
     return bitmap_;
 }
 

@@ -26,6 +26,7 @@ public:
     // quarters of the memory of the window's 32-bit pixels. Drawing widens each row
     // of it as it goes into the window, with no 32-bit copy of the whole picture.
     static constexpr QImage::Format kFormat = QImage::Format_RGB888;
+    static constexpr ChannelOrder kOrder = ChannelOrder::Rgb;
 
     // The picture stretched by whole pixels to `size` (its own size when empty), in
     // kFormat. It is decoded at the first call and held; only a call for another size

@@ -14,6 +14,7 @@
 #include <jerror.h>
 
 #include "TJPEGImage.h"
+#include "bitmap_image.h"
 #include "embedded_assets.h"
 #include "errors.h"
 #include "picture_test_support.h"
@@ -260,11 +261,45 @@ TEST(JpegPicture, HoldsThePictureStretchedAtItsFirstDrawForLaterDraws) {
     DrawInto(picture, surface);
     const QImage& held = picture.Bitmap(QSize(797, 600));
     const uchar* heldPixels = held.constBits();
-    const QImage stretched = StretchByWholePixels(DecodedBackground(), QSize(797, 600));
+    const QImage stretched = ImageOf(StretchByWholePixels(DecodedBackgroundBitmap(), 797, 600));
     EXPECT_EQ(held, stretched);
     EXPECT_EQ(surface, stretched.convertToFormat(QImage::Format_RGB32));
     surface.fill(Qt::black);
     DrawInto(picture, surface);
     EXPECT_EQ(picture.Bitmap(QSize(797, 600)).constBits(), heldPixels);
     EXPECT_EQ(surface, stretched.convertToFormat(QImage::Format_RGB32));
+}
+
+// The real picture drawn as the window draws it: every column is one of the picture's
+// columns unblended, and the strip beyond 797 x 600 keeps the window's colour.
+TEST(JpegPicture, RealPictureFillsExactly797By600Opaque) {
+    const QImage source = DecodedBackground();
+    const QImage drawn = BackgroundAsWindowDrawsIt();
+    for (int y = 0; y < 600; ++y) {
+        EXPECT_EQ(drawn.pixel(797, y), kButtonFace);
+        EXPECT_EQ(drawn.pixel(798, y), kButtonFace);
+    }
+    for (int x = 0; x < 799; ++x) {
+        EXPECT_EQ(drawn.pixel(x, 600), kButtonFace);
+    }
+    int source_x = 0;
+    for (int x = 0; x < 797; ++x) {
+        // The column matches the next unused source column or the one after it.
+        const auto same = [&](int sx) {
+            for (int y = 0; y < 600; ++y) {
+                if (drawn.pixel(x, y) != (source.pixel(sx, y) | 0xFF000000)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (same(source_x)) {
+            ++source_x;
+        } else if (source_x + 1 < 799 && same(source_x + 1)) {
+            source_x += 2;
+        } else {
+            FAIL() << "column " << x << " is none of the picture's columns";
+        }
+    }
+    EXPECT_EQ(source_x, 799);
 }

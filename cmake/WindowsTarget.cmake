@@ -1,0 +1,15 @@
+# The Windows build (the mingw-w64 toolchain): its libraries are built inside the
+# build tree at configure time by windows-dependencies.sh and found there, and its
+# programs (the tests among them) run under wine in a prefix of the build tree.
+set(PLANET_WINDOWS_DEPENDENCIES ${PROJECT_BINARY_DIR}/dependencies)
+execute_process(
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows-dependencies.sh
+          ${PLANET_WINDOWS_DEPENDENCIES} ${CMAKE_TOOLCHAIN_FILE}
+  RESULT_VARIABLE dependencies_result)
+if(NOT dependencies_result EQUAL 0)
+  message(FATAL_ERROR "The Windows build's libraries could not be built (see the lines above)")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${PLANET_WINDOWS_DEPENDENCIES}/prefix)
+
+set(PLANET_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${PLANET_WINE_PREFIX})

@@ -1,0 +1,127 @@
+// The error box's shown and copied texts, with a made-up grapheme rule: each code
+// point a cluster, a combining mark (U+0300..U+036F, U+1D167..U+1D169) joined to
+// the one before.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "error_box_rules.h"
+
+namespace {
+
+std::vector<std::size_t> AccentsJoin(std::u32string_view text) {
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
+        const bool joinsNext = (next >= 0x300 && next <= 0x36F) || (next >= 0x1D167 && next <= 0x1D169);
+        if (!joinsNext) ends.push_back(i + 1);
+    }
+    return ends;
+}
+
+const std::string kLrm = "\u200E";
+const std::string kFsi = "\u2068";
+const std::string kPdi = "\u2069";
+const std::string kSuffix = "' is not a valid floating point value.";
+
+// What the box shows for the parser's message about text.
+std::string ShownFor(const std::string& text) {
+    const std::string message = "'" + text + kSuffix;
+    return ErrorBoxShownText(message, QuotedSpan{1, text.size()}, AccentsJoin);
+}
+
+std::string Quoted(const std::string& inside) { return kLrm + "'" + kFsi + inside + kPdi + kSuffix; }
+
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+TEST(ErrorBoxShownTextTest, IsolatesTheQuotedTextAndBalancesItsIsolates) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string inside;
+    };
+    const std::string rlo = "\u202E", rli = "\u2067", lri = "\u2066", pdi = "\u2069", hebrew = "שלום";
+    const Case cases[] = {
+        {"an override stays inside", rlo + "1,5", rlo + "1,5"},
+        {"a pop that would end the isolate early", "1" + pdi + rlo + "2", "1" + rlo + "2"},
+        {"an isolate left open", rli + hebrew, rli + hebrew + pdi},
+        {"two left open", lri + rli + "5", lri + rli + "5" + pdi + pdi},
+        {"a balanced pair", rli + "5" + pdi + pdi, rli + "5" + pdi},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownFor(c.text), Quoted(c.inside)) << c.name;
+}
+
+TEST(ErrorBoxShownTextTest, ShowsControlCharactersAndLineBreaksAsBlanks) {
+    const std::string text = std::string("1\n2\r3\x01") + "4\t5\u00856\u20287\u20298\uFFFC9";
+    EXPECT_EQ(ShownFor(text), Quoted("1 2 3 4\t5 6 7 8 9"));
+}
+
+TEST(ErrorBoxShownTextTest, ShowsTheStartAndEndOfALongQuotedText) {
+    std::string digits;
+    for (int i = 0; i < 32767; ++i) digits += static_cast<char>('0' + i % 10);
+    const std::string accent = "e\u0301";
+    std::string accents70;
+    for (int i = 0; i < 70; ++i) accents70 += accent;
+    std::string accents32;
+    for (int i = 0; i < 32; ++i) accents32 += accent;
+    struct Case {
+        std::string text;
+        std::string inside;
+    };
+    const Case cases[] = {
+        {digits, digits.substr(0, 32) + "\u2026" + digits.substr(digits.size() - 32)},
+        {digits.substr(0, 65), digits.substr(0, 65)},
+        {digits.substr(0, 66), digits.substr(0, 32) + "\u2026" + digits.substr(34, 32)},
+        {accents70, accents32 + "\u2026" + accents32},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownFor(c.text), Quoted(c.inside)) << c.text.size() << " bytes";
+}
+
+// 513 code units are shown whole, 514 are not; each end holds whole clusters of at
+// most 256 code units, and a longer cluster is cut there, never inside a code point.
+TEST(ErrorBoxShownTextTest, ShowsAtMostTwoHundredFiftySixCodeUnitsAtEachEnd) {
+    const std::string acute = "\u0301";
+    const std::string heavy = "e" + Repeated(acute, 9);  // one cluster of ten code units
+    const std::string tremolo = "\U0001D167";              // a mark of two code units
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string inside;
+    };
+    const Case cases[] = {
+        {"51 clusters of ten and 3 more", Repeated(heavy, 51) + "abc", Repeated(heavy, 51) + "abc"},
+        {"51 clusters of ten and 4 more", Repeated(heavy, 51) + "abcd",
+         Repeated(heavy, 25) + "\u2026" + Repeated(heavy, 25) + "abcd"},
+        {"64 clusters of ten", Repeated(heavy, 64), Repeated(heavy, 25) + "\u2026" + Repeated(heavy, 25)},
+        {"a letter with 32766 marks", "a" + Repeated(acute, 32766),
+         "a" + Repeated(acute, 255) + "\u2026" + Repeated(acute, 256)},
+        {"a letter with 300 marks of two code units and one of one", "a" + Repeated(tremolo, 300) + acute,
+         "a" + Repeated(tremolo, 127) + "\u2026" + Repeated(tremolo, 127) + acute},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShownFor(c.text), Quoted(c.inside)) << c.name;
+}
+
+TEST(ErrorBoxShownTextTest, ShowsAByteThatIsNoUtf8AsTheReplacementCharacter) {
+    EXPECT_EQ(ShownFor("1\xFF" "2\xC3"), Quoted("1\uFFFD2\uFFFD"));
+    EXPECT_EQ(ShownFor("\xE0\x80\x80"), Quoted("\uFFFD\uFFFD\uFFFD"));  // an overlong zero
+    EXPECT_EQ(ShownFor("\xF0\x9F\x98\x80"), Quoted("\U0001F600"));
+}
+
+TEST(ErrorBoxShownTextTest, ShowsAMessageThatQuotesNothingOrASpanOutsideItAsItIs) {
+    const std::string message = "Floating point overflow.";
+    EXPECT_EQ(ErrorBoxShownText(message, std::nullopt, AccentsJoin), message);
+    EXPECT_EQ(ErrorBoxShownText(message, QuotedSpan{20, 5}, AccentsJoin), message);
+    EXPECT_EQ(ErrorBoxShownText(message, QuotedSpan{30, 0}, AccentsJoin), message);
+}
+
+TEST(ErrorBoxCopiedTextTest, IsTheCaptionAndTheTextOneLineEach) {
+    EXPECT_EQ(ErrorBoxCopiedText("Planet-exercise", "'x' is not a valid floating point value."),
+              "Planet-exercise\n'x' is not a valid floating point value.\n");
+}
+
+}  // namespace

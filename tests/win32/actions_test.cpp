@@ -1,0 +1,172 @@
+// Both buttons on the real window under Russian regional settings, and the error
+// box of every kind of failure, as text and caption and as a real message box.
+#include <atomic>
+#include <thread>
+
+#include "decimal_separator.h"
+#include "window_fixture.h"
+
+namespace {
+
+class ActionsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_EQ(DecimalSeparatorSetting, ',') << "the tests run under a Russian user locale";
+    }
+    void TypeGivenValues(const wchar_t* r, const wchar_t* bigR, const wchar_t* v) {
+        SetText("Edit1", r);
+        SetText("Edit3", bigR);
+        SetText("Edit5", v);
+    }
+};
+
+TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
+    TypeGivenValues(L"1", L"1", L"1");
+    Click("Button2");
+    EXPECT_EQ(Narrow(Text("Edit6")), "14992503748,1259");
+    EXPECT_EQ(Narrow(Text("Edit8")), "4,18666666666667");
+    EXPECT_EQ(Narrow(Text("Edit9")), "3581012041,74983");
+    EXPECT_EQ(Narrow(Caption("Label29")), "Подсказка!");
+    EXPECT_GT(Form().FindLabel("Label29")->rect.width, 4);
+    EXPECT_FALSE(IsWindowEnabled(Child("Button1")));
+    EXPECT_EQ(Narrow(Caption("Label22")), "Задача не решена.");
+    EXPECT_TRUE(errorBoxes.empty());
+}
+
+TEST_F(ActionsTest, JudgingShowsTheVerdictAndWidensItsLabelToTheRight) {
+    TypeGivenValues(L"1", L"1", L"1");
+    SetText("Edit4", L"3581012041,74983");
+    Click("Button1");
+    EXPECT_EQ(Narrow(Caption("Label22")), "Задача решена верно!");
+    const int correctWidth = Form().FindLabel("Label22")->rect.width;
+    SetText("Edit4", L"1");
+    Click("Button1");
+    EXPECT_EQ(Narrow(Caption("Label22")), "Задача решена неверно!");
+    EXPECT_GT(Form().FindLabel("Label22")->rect.width, correctWidth);
+    EXPECT_EQ(Form().FindLabel("Label22")->rect.left, 392);
+    EXPECT_TRUE(IsWindowEnabled(Child("Button1")));
+    EXPECT_EQ(Narrow(Text("Edit6")), "0");
+    EXPECT_TRUE(errorBoxes.empty());
+}
+
+struct FailureCase {
+    const char* name;
+    const wchar_t* r;
+    const wchar_t* bigR;
+    const wchar_t* v;
+    const char* button;
+    const char* shown;
+};
+
+// The caption is the title of the test program's file, planet-exercise-window-tests.exe, which keeps its first letter small.
+const FailureCase kFailures[] = {
+    {"fresh window, judging 0 / 0", L"0", L"0", L"0", "Button1", "Invalid floating point operation."},
+    {"a letter", L"x", L"1", L"1", "Button2", "\u200E'\u2068x\u2069' is not a valid floating point value."},
+    {"R of zero", L"1", L"0", L"1", "Button2", "Floating point division by zero."},
+    {"a value beyond double", L"1e309", L"1", L"1", "Button2", "Floating point overflow."},
+};
+
+TEST_F(ActionsTest, AFailureShowsItsMessageCaptionedWithTheTitleAndChangesNothing) {
+    for (const FailureCase& c : kFailures) {
+        SCOPED_TRACE(c.name);
+        TypeGivenValues(c.r, c.bigR, c.v);
+        errorBoxes.clear();
+        Click(c.button);
+        ASSERT_EQ(errorBoxes.size(), 1u);
+        EXPECT_EQ(Narrow(errorBoxes[0].text), c.shown);
+        EXPECT_EQ(Narrow(errorBoxes[0].caption), "planet-exercise-window-tests");
+        EXPECT_EQ(Narrow(Text("Edit6")), "0");
+        EXPECT_EQ(Narrow(Caption("Label22")), "Задача не решена.");
+        EXPECT_TRUE(IsWindowEnabled(Child("Button1")));
+    }
+    // The arithmetic is clean again: the next action succeeds.
+    TypeGivenValues(L"1", L"1", L"1");
+    Click("Button2");
+    EXPECT_EQ(Narrow(Text("Edit8")), "4,18666666666667");
+}
+
+// A long text of the user's shows its first and last 32 characters; a message
+// that quotes one starts with a left-to-right mark.
+TEST_F(ActionsTest, ALongQuotedTextIsShortenedInTheBox) {
+    TypeGivenValues(std::wstring(40, L'a').append(40, L'b').c_str(), L"1", L"1");
+    Click("Button2");
+    ASSERT_EQ(errorBoxes.size(), 1u);
+    EXPECT_EQ(errorBoxes[0].text, L"\u200E'\u2068" + std::wstring(32, L'a') + L"\u2026" + std::wstring(32, L'b') +
+                                      L"\u2069' is not a valid floating point value.");
+}
+
+// The real box: owned by the application window, the stop icon and one OK; every
+// other window disabled while it is up; the focus back where it was afterwards.
+class RealErrorBoxTest : public ActionsTest {
+protected:
+    bool RealErrorBoxes() const override { return true; }
+};
+
+struct SeenBox {
+    std::wstring caption;
+    std::wstring text;
+    HWND owner = nullptr;
+    bool formEnabled = true;
+    bool hasIcon = false;
+    bool hasOk = false;
+    bool hasCancel = false;
+};
+
+TEST_F(RealErrorBoxTest, TheBoxIsAStopBoxWithOneOkOwnedByTheApplicationWindow) {
+    SetFocus(Child("Button1"));
+    HWND form = Form().Handle();
+    const DWORD thread = GetCurrentThreadId();
+    SeenBox seen;
+    std::atomic<bool> found{false};
+    // The box runs its own loop on this thread; another thread looks at it and closes it.
+    std::thread watcher([&] {
+        const ULONGLONG end = GetTickCount64() + 10000;
+        while (GetTickCount64() < end) {
+            HWND box = nullptr;
+            EnumThreadWindows(
+                thread,
+                [](HWND window, LPARAM result) {
+                    wchar_t name[16] = {};
+                    GetClassNameW(window, name, 16);
+                    if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+                    *reinterpret_cast<HWND*>(result) = window;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&box));
+            if (box != nullptr) {
+                wchar_t buffer[512] = {};
+                GetWindowTextW(box, buffer, 512);
+                seen.caption = buffer;
+                GetDlgItemTextW(box, 0xFFFF, buffer, 512);
+                seen.text = buffer;
+                seen.owner = GetWindow(box, GW_OWNER);
+                seen.formEnabled = IsWindowEnabled(form) != FALSE;
+                // The icon's control: 20 on Windows, 1088 under wine.
+                HWND icon = GetDlgItem(box, 0x14) != nullptr ? GetDlgItem(box, 0x14) : GetDlgItem(box, 0x440);
+                seen.hasIcon = icon != nullptr && SendMessageW(icon, STM_GETICON, 0, 0) != 0;
+                seen.hasOk = GetDlgItem(box, IDOK) != nullptr;
+                seen.hasCancel = GetDlgItem(box, IDCANCEL) != nullptr || GetDlgItem(box, IDNO) != nullptr;
+                found = true;
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            Sleep(20);
+        }
+    });
+    PressKey(VK_SPACE);
+    watcher.join();
+    ASSERT_TRUE(found) << "no message box";
+    EXPECT_EQ(Narrow(seen.caption), "planet-exercise-window-tests");
+    EXPECT_EQ(Narrow(seen.text), "Invalid floating point operation.");
+    EXPECT_EQ(seen.owner, App().Handle());
+    EXPECT_FALSE(seen.formEnabled);
+    EXPECT_TRUE(seen.hasIcon);
+    EXPECT_TRUE(seen.hasOk);
+    EXPECT_FALSE(seen.hasCancel);
+    EXPECT_TRUE(IsWindowEnabled(form));
+    EXPECT_TRUE(WaitUntil(App(), [&] { return GetFocus() == Child("Button1"); })) << "the focus is not back";
+    EXPECT_EQ(Narrow(Caption("Label22")), "Задача не решена.");
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "accessible_label.h"
+
+#include "TEdit.h"
+#include "TLabel.h"
+#include "accessible_names.h"
+
+LabelAccessible::LabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+const TLabel& LabelAccessible::Label() const { return *static_cast<const TLabel*>(widget()); }
+
+QString LabelAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label().Caption().trimmed();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State LabelAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (Label().Caption().isEmpty()) state.invisible = true;
+    return state;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelAccessible::relations(
+    QAccessible::Relation match) const {
+    auto related = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Labelled) {
+        for (TEdit* edit : DescribedEdits(Label()))
+            if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit))
+                related.append({box, QAccessible::Labelled});
+    }
+    return related;
+}

@@ -1,0 +1,29 @@
+#include "error_box_text.h"
+
+#include <QTextBoundaryFinder>
+
+#include "error_box_rules.h"
+
+namespace {
+
+// Qt's grapheme clusters of text, counted in code points.
+std::vector<std::size_t> QtGraphemeEnds(std::u32string_view text) {
+    const QString utf16 = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, utf16);
+    std::vector<std::size_t> ends;
+    qsizetype unit = 0;
+    std::size_t point = 0;
+    for (qsizetype at; (at = graphemes.toNextBoundary()) != -1;) {
+        for (; unit < at; ++unit)
+            if (!utf16.at(unit).isLowSurrogate()) ++point;
+        ends.push_back(point);
+    }
+    return ends;
+}
+
+}  // namespace
+
+QString ErrorBoxDisplayText(std::string_view text, std::optional<QuotedSpan> quoted) {
+    const std::string shown = ErrorBoxShownText(text, quoted, QtGraphemeEnds);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}

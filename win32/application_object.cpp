@@ -1,0 +1,193 @@
+#include "application_object.h"
+
+#include "decimal_separator.h"
+#include "error_message_box.h"
+#include "errors.h"
+#include "extended.h"
+#include "resource_ids.h"
+#include "text_services.h"
+#include "wide_text.h"
+
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"TApplication";
+
+HICON LoadApplicationIcon(int side) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APPLICATION_ICON),
+                                         IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
+}
+
+// The task-bar button's menu offers no Maximize and Size, and no Move.
+void TrimSystemMenu(HWND window) {
+    HMENU menu = GetSystemMenu(window, FALSE);
+    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
+}
+
+int ScreenPixelsPerInch() {
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return pixelsPerInch;
+}
+
+}  // namespace
+
+TApplication::TApplication() : title_(ProcessApplicationTitle()) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    icon_ = LoadApplicationIcon(GetSystemMetrics(SM_CXICON));
+    smallIcon_ = LoadApplicationIcon(GetSystemMetrics(SM_CXSMICON));
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    if (!GetClassInfoExW(instance, kApplicationClass, &windowClass)) {
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = &TApplication::WindowProc;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = kApplicationClass;
+        RegisterClassExW(&windowClass);
+    }
+    // Shown, but of no size at the centre of the screen: it is never seen, yet
+    // the shell gives it the program's task-bar button.
+    window_ = CreateWindowExW(0, kApplicationClass, title_.c_str(),
+                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                              nullptr, instance, nullptr);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    TrimSystemMenu(window_);
+    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+}
+
+TApplication::~TApplication() {
+    form1_.reset();
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    if (icon_ != nullptr) DestroyIcon(icon_);
+    if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
+}
+
+TForm1& TApplication::CreateForm(std::span<const std::uint8_t> picture, int pixelsPerInch) {
+    form1_.reset();
+    form1_ = std::make_unique<TForm1>(window_, picture, pixelsPerInch == 0 ? ScreenPixelsPerInch() : pixelsPerInch,
+                                      [this](std::exception_ptr error) { HandleException(error); });
+    return *form1_;
+}
+
+void TApplication::ShowMainForm(ShowState state) {
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    if (form1_ == nullptr) return;
+    switch (state) {
+        case ShowState::MinimizedNoActivate:
+            ShowWindow(window_, SW_SHOWMINNOACTIVE);
+            break;
+        case ShowState::Maximized:
+            ShowWindow(form1_->Handle(), SW_SHOWMAXIMIZED);
+            break;
+        case ShowState::Normal:
+            ShowWindow(form1_->Handle(), SW_SHOWNORMAL);
+            break;
+    }
+}
+
+void TApplication::Minimize() {
+    if (form1_ != nullptr) ShowWindow(form1_->Handle(), SW_HIDE);
+    ShowWindow(window_, SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+    ShowWindow(window_, SW_RESTORE);
+    if (form1_ == nullptr) return;
+    ShowWindow(form1_->Handle(), IsZoomed(form1_->Handle()) ? SW_SHOWMAXIMIZED : SW_SHOW);
+    SetForegroundWindow(form1_->Handle());
+}
+
+void TApplication::HandleException(std::exception_ptr exception) {
+    std::wstring text;
+    std::wstring plain;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const EAbort&) {
+        return;
+    } catch (const EMathError& error) {
+        ResetArithmeticEnvironment();
+        text = ErrorBoxDisplayText(error);
+        plain = Wide(ErrorBoxText(error.Message()));
+    } catch (const Exception& error) {
+        text = ErrorBoxDisplayText(error);
+        plain = Wide(ErrorBoxText(error.Message()));
+    } catch (const std::exception& error) {
+        text = plain = Wide(ErrorBoxText(error.what()));
+    } catch (...) {
+        text = plain = L"Unknown error.";
+    }
+    if (errorBoxForTests) errorBoxForTests(title_, text);
+    else ShowErrorBox(window_, title_, text, plain);
+}
+
+bool TApplication::Dispatch(MSG& message) {
+    if (message.message == WM_QUIT) {
+        quit_ = true;
+        return false;
+    }
+    if (form1_ == nullptr || !form1_->PreTranslateMessage(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return true;
+}
+
+bool TApplication::ProcessMessages() {
+    MSG message;
+    while (!quit_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
+    return !quit_;
+}
+
+int TApplication::Run() {
+    MSG message;
+    while (!quit_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) break;
+        Dispatch(message);
+    }
+    return 0;
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (application == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_SETTINGCHANGE || (application->taskbarCreated_ != 0 && message == application->taskbarCreated_)) {
+        RereadDecimalSeparator();
+    }
+    switch (message) {
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_MINIMIZE:
+                    application->Minimize();
+                    return 0;
+                case SC_RESTORE:
+                    application->Restore();
+                    return 0;
+                case SC_CLOSE:
+                    if (application->form1_ != nullptr) PostMessageW(application->form1_->Handle(), WM_CLOSE, 0, 0);
+                    return 0;
+                default:
+                    break;
+            }
+            break;
+        case WM_ACTIVATE:
+            // The application window passes the activation on to Form1.
+            if (LOWORD(wParam) != WA_INACTIVE && application->form1_ != nullptr &&
+                IsWindowVisible(application->form1_->Handle())) {
+                SetActiveWindow(application->form1_->Handle());
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

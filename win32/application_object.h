@@ -1,0 +1,64 @@
+#pragma once
+// The application object: the hidden application window that carries the
+// task-bar button (the title and the application icon) and owns Form1, the
+// message loop, and the error box for an exception of a click. The settings-
+// change broadcast and the shell's "TaskbarCreated" reach the application
+// window and re-read the decimal separator.
+#include <windows.h>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "form1.h"
+#include "show_state.h"
+
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    HWND Handle() const { return window_; }
+    const std::wstring& Title() const { return title_; }
+
+    // Creates Form1 hidden on picture for the screen's density (the system's
+    // when 0); raises when the picture's header is unreadable.
+    TForm1& CreateForm(std::span<const std::uint8_t> picture, int pixelsPerInch = 0);
+    TForm1* Form1() const { return form1_.get(); }
+
+    // Shows Form1 normally or maximized, or minimizes the whole application to
+    // its task-bar button without showing the window.
+    void ShowMainForm(ShowState state);
+    void Minimize();
+    void Restore();
+
+    // Takes and dispatches messages until Form1 is closed; returns the exit code, 0.
+    int Run();
+    // Dispatches the messages that are waiting, without waiting for more;
+    // false once the loop has been asked to end.
+    bool ProcessMessages();
+
+    // Reports an exception: an EAbort is dropped, any other shown in the error
+    // box; after a floating-point error the arithmetic environment is reset first.
+    void HandleException(std::exception_ptr exception);
+
+    // The error box, for tests: replaces the message box, given caption and text.
+    std::function<void(const std::wstring& caption, const std::wstring& text)> errorBoxForTests;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool Dispatch(MSG& message);
+
+    HWND window_ = nullptr;
+    std::wstring title_;
+    HICON icon_ = nullptr;
+    HICON smallIcon_ = nullptr;
+    UINT taskbarCreated_ = 0;
+    std::unique_ptr<TForm1> form1_;
+    bool quit_ = false;
+};

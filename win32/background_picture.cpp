@@ -1,0 +1,98 @@
+#include "background_picture.h"
+
+#include <cstring>
+#include <vector>
+
+#include "errors.h"
+#include "jpeg_indexed_decoder.h"
+
+namespace {
+
+// Bytes of one row of an 8-bit device-independent bitmap: rows end on 4 bytes.
+int DibStride(int width) { return (width + 3) & ~3; }
+
+// A top-down device-independent section of width x height; its bits come back in bits.
+HBITMAP CreateSection(const BITMAPINFO& info, void** bits) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
+}  // namespace
+
+bool IsPaletteDisplay(HDC dc) { return GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES) <= 8; }
+
+BackgroundPicture::BackgroundPicture(std::span<const std::uint8_t> data)
+    : data_(data), header_(ReadJpegHeader(data)) {}
+
+BackgroundPicture::~BackgroundPicture() {
+    if (bitmap_ != nullptr) DeleteObject(bitmap_);
+}
+
+void BackgroundPicture::DecodeStretched(int width, int height) {
+    const Bitmap24 stretched = DecodeJpegStretched(data_, width, height, ChannelOrder::Bgr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateSection(info, &bits);
+    if (bitmap == nullptr) throw Exception("Out of system resources");
+    std::memcpy(bits, stretched.Bits(), stretched.SizeInBytes());
+    bitmap_ = bitmap;
+}
+
+void BackgroundPicture::DecodeIndexed() {
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[256];
+    } info{};
+    const IndexedPicture picture = DecodeJpegIndexed(data_, kQuantizedColours);
+    info.header.biSize = sizeof(info.header);
+    info.header.biWidth = picture.width;
+    info.header.biHeight = -picture.height;
+    info.header.biPlanes = 1;
+    info.header.biBitCount = 8;
+    info.header.biCompression = BI_RGB;
+    info.header.biClrUsed = static_cast<DWORD>(picture.palette.size());
+    for (std::size_t i = 0; i < picture.palette.size(); ++i) {
+        const std::uint32_t rgb = picture.palette[i];
+        info.colours[i] = {static_cast<BYTE>(rgb), static_cast<BYTE>(rgb >> 8), static_cast<BYTE>(rgb >> 16), 0};
+    }
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateSection(reinterpret_cast<const BITMAPINFO&>(info), &bits);
+    if (bitmap == nullptr) throw Exception("Out of system resources");
+    const int stride = DibStride(picture.width);
+    for (int y = 0; y < picture.height; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(bits) + static_cast<std::size_t>(y) * stride,
+                    picture.indices.data() + static_cast<std::size_t>(y) * picture.width,
+                    static_cast<std::size_t>(picture.width));
+    }
+    bitmap_ = bitmap;
+    indexed_ = true;
+}
+
+void BackgroundPicture::Paint(HDC dc, const RECT& target, bool paletteDisplay) {
+    const int width = target.right - target.left;
+    const int height = target.bottom - target.top;
+    if (width <= 0 || height <= 0) return;
+    if (bitmap_ == nullptr) {
+        if (paletteDisplay) DecodeIndexed();
+        else DecodeStretched(width, height);
+    }
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, bitmap_);
+    if (indexed_) {
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchBlt(dc, target.left, target.top, width, height, source, 0, 0, header_.width, header_.height, SRCCOPY);
+    } else {
+        BitBlt(dc, target.left, target.top, width, height, source, 0, 0, SRCCOPY);
+    }
+    SelectObject(source, old);
+    DeleteDC(source);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The window's background picture: JPEG data whose header is read when the
+// window is made and whose body is decoded at the first paint, then held as a
+// bitmap of the size it is shown at, for every later paint.
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+
+#include "jpeg_decoder.h"
+
+// Whether dc's display has 8 bits per pixel or less.
+bool IsPaletteDisplay(HDC dc);
+
+class BackgroundPicture {
+public:
+    // Reads the header of data, which must outlive the picture; raises
+    // "JPEG error #<n>" when it cannot be read.
+    explicit BackgroundPicture(std::span<const std::uint8_t> data);
+    ~BackgroundPicture();
+    BackgroundPicture(const BackgroundPicture&) = delete;
+    BackgroundPicture& operator=(const BackgroundPicture&) = delete;
+
+    const JpegHeader& Header() const { return header_; }
+    bool Decoded() const { return bitmap_ != nullptr; }
+
+    // Paints the whole picture stretched to target on dc, decoding it first if
+    // it is not yet; raises "JPEG error #<n>" when the body is damaged. On a
+    // display of more than 8 bits per pixel whole pixel columns and rows are
+    // kept or dropped; on one of 8 bits or less the picture is quantized to 236
+    // colours and stretched by the system's halftone stretch.
+    void Paint(HDC dc, const RECT& target) { Paint(dc, target, IsPaletteDisplay(dc)); }
+    // As Paint, for a display of 8 bits per pixel or less when paletteDisplay.
+    void Paint(HDC dc, const RECT& target, bool paletteDisplay);
+
+private:
+    void DecodeStretched(int width, int height);
+    void DecodeIndexed();
+
+    std::span<const std::uint8_t> data_;
+    JpegHeader header_;
+    HBITMAP bitmap_ = nullptr;
+    bool indexed_ = false;
+};

@@ -1,0 +1,58 @@
+#include "edit_box.h"
+
+#include <commctrl.h>
+
+
+namespace {
+
+constexpr UINT_PTR kLengthLimitId = 1;
+
+// The clipboard's text, or nothing.
+std::wstring ClipboardText(HWND owner) {
+    std::wstring text;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Whether replacing the selection of edit by inserted characters keeps it within the limit.
+bool Fits(HWND edit, std::size_t inserted) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::size_t kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
+    return kept + inserted <= static_cast<std::size_t>(kMaxEditLength);
+}
+
+LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                             DWORD_PTR /*data*/) {
+    if (message == WM_PASTE) {
+        const std::wstring text = ClipboardText(edit);
+        // A line break ends what a single-line box takes of a paste.
+        const std::size_t length = text.find_first_of(L"\r\n") == std::wstring::npos
+                                       ? text.size()
+                                       : text.find_first_of(L"\r\n");
+        if (!Fits(edit, length)) {
+            MessageBeep(MB_OK);
+            return 0;
+        }
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CreateEditBox(HWND parent, int id, const std::wstring& text) {
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL |
+                                ES_LEFT, 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
+                                GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(edit, EM_SETLIMITTEXT, kMaxEditLength, 0);
+    SetWindowSubclass(edit, &LengthLimit, kLengthLimitId, 0);
+    return edit;
+}

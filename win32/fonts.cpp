@@ -1,0 +1,63 @@
+#include "fonts.h"
+
+#include "wide_text.h"
+
+namespace {
+
+// A device context of the screen for measuring, with font selected for its lifetime.
+class ScreenMeasure {
+public:
+    explicit ScreenMeasure(HFONT font) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, font)) {}
+    ~ScreenMeasure() {
+        SelectObject(dc_, old_);
+        ReleaseDC(nullptr, dc_);
+    }
+    ScreenMeasure(const ScreenMeasure&) = delete;
+    ScreenMeasure& operator=(const ScreenMeasure&) = delete;
+    HDC dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+}  // namespace
+
+HFONT CreateTextFont(const char* family, int characterHeight, FontStyle style) {
+    LOGFONTW font{};
+    font.lfHeight = -characterHeight;
+    font.lfWeight = style == FontStyle::Bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = style == FontStyle::Italic ? TRUE : FALSE;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+    lstrcpynW(font.lfFaceName, Wide(family).c_str(), LF_FACESIZE);
+    return CreateFontIndirectW(&font);
+}
+
+HFONT CreateArialFont(int characterHeight, FontStyle style) { return CreateTextFont("Arial", characterHeight, style); }
+
+SIZE MeasureText(HFONT font, std::wstring_view text) {
+    ScreenMeasure measure(font);
+    SIZE size{};
+    GetTextExtentPoint32W(measure.dc(), text.data(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+std::vector<int> CharacterEnds(HFONT font, std::wstring_view text) {
+    ScreenMeasure measure(font);
+    std::vector<int> ends(text.size());
+    SIZE size{};
+    int fitted = 0;
+    GetTextExtentExPointW(measure.dc(), text.data(), static_cast<int>(text.size()), 0, &fitted, ends.data(), &size);
+    return ends;
+}
+
+int ZeroHeight(int characterHeight) {
+    HFONT font = CreateArialFont(characterHeight, FontStyle::Regular);
+    const int height = MeasureText(font, L"0").cy;
+    DeleteObject(font);
+    return height;
+}

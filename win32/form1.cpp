@@ -1,0 +1,319 @@
+#include "form1.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "decimal_separator.h"
+#include "edit_box.h"
+#include "errors.h"
+#include "fonts.h"
+#include "resource_ids.h"
+#include "wide_text.h"
+#include "label_fitting.h"
+#include "window_description.h"
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TForm1";
+// Child window identifiers start above IDOK and IDCANCEL.
+constexpr int kFirstChildId = 100;
+
+// Unit-level state of the exercise: the nine values, for the whole run.
+ExerciseValues exerciseValues;
+
+COLORREF ToColorRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
+
+void RegisterFormClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    if (GetClassInfoExW(instance, kFormClass, &windowClass)) return;
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = nullptr;
+    windowClass.lpszClassName = kFormClass;
+    RegisterClassExW(&windowClass);
+}
+
+HICON LoadWindowIcon(int side) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_WINDOW_ICON), IMAGE_ICON,
+                                         side, side, LR_DEFAULTCOLOR));
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+TForm1::TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerInch, ErrorReporter reportError)
+    : geometry_(PlanFormGeometry(pixelsPerInch)), picture_(picture), reportError_(std::move(reportError)) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    RegisterFormClass(instance);
+    const Rect& frame = geometry_.frame;
+    window_ = CreateWindowExW(0, kFormClass, Wide(kForm1Description.caption).c_str(),
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left, frame.top,
+                              frame.width, frame.height, owner, nullptr, instance, nullptr);
+    if (window_ == nullptr) throw Exception("Error creating window");
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
+    smallIcon_ = LoadWindowIcon(GetSystemMetrics(SM_CXSMICON));
+    bigIcon_ = LoadWindowIcon(GetSystemMetrics(SM_CXICON));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+    CreateControls();
+    UpdateScrollBars();
+}
+
+TForm1::~TForm1() {
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    for (const Label& label : labels_) DeleteObject(label.font);
+    for (const Child& child : children_) DeleteObject(child.font);
+    if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
+    if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
+    if (palette_ != nullptr) DeleteObject(palette_);
+}
+
+void TForm1::CreateControls() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    std::vector<std::pair<int, HWND>> tabbed;
+    int id = kFirstChildId;
+    for (const ControlPlace& place : geometry_.controls) {
+        const ControlDescription& control = *place.control;
+        Rect rect = place.rect;
+        switch (control.kind) {
+            case ControlKind::Picture:
+                pictureRect_ = rect;
+                break;
+            case ControlKind::Label: {
+                Label label{&control, rect, Wide(control.caption),
+                            CreateTextFont(control.font.family, place.fontHeight, control.font.style),
+                            ToColorRef(control.colour), 1.0, {}};
+                FitLabel(label, rect.width);
+                labels_.push_back(std::move(label));
+                break;
+            }
+            case ControlKind::Edit:
+            case ControlKind::Button: {
+                HFONT font = CreateTextFont(control.font.family, place.fontHeight, control.font.style);
+                const bool edit = control.kind == ControlKind::Edit;
+                if (edit) rect.height = geometry_.editHeight;
+                HWND child = edit ? CreateEditBox(window_, id, Wide(control.caption))
+                                  : CreateWindowExW(0, L"BUTTON", Wide(control.caption).c_str(),
+                                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0,
+                                                    0, 0, 0, window_, reinterpret_cast<HMENU>(INT_PTR{id}), instance,
+                                                    nullptr);
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+                MoveWindow(child, rect.left, rect.top, rect.width, rect.height, FALSE);
+                children_.push_back({&control, child, rect, font, ToColorRef(control.colour)});
+                tabbed.emplace_back(control.tabIndex, child);
+                break;
+            }
+        }
+        ++id;
+    }
+    std::sort(tabbed.begin(), tabbed.end());
+    for (const auto& [order, child] : tabbed) tabOrder_.push_back(child);
+}
+
+const TForm1::Label* TForm1::FindLabel(std::string_view name) const {
+    for (const Label& label : labels_)
+        if (name == label.control->name) return &label;
+    return nullptr;
+}
+
+HWND TForm1::FindChild(std::string_view name) const {
+    for (const Child& child : children_)
+        if (name == child.control->name) return child.window;
+    return nullptr;
+}
+
+Size TForm1::ContentExtent() const {
+    std::vector<Rect> visible{pictureRect_};
+    for (const Label& label : labels_) visible.push_back(label.rect);
+    for (const Child& child : children_) visible.push_back(child.rect);
+    return ::ContentExtent(visible);
+}
+
+void TForm1::FitLabel(Label& label, int designWidth) {
+    // A substitute for Arial that draws the caption wider than the layout has
+    // room for draws it condensed to that width.
+    label.condensing = LabelCondensing(MeasureText(label.font, label.caption.empty() ? L" " : label.caption).cx,
+                                       designWidth);
+    MeasureCaption(label);
+}
+
+void TForm1::MeasureCaption(Label& label) {
+    const std::wstring shown = label.caption.empty() ? std::wstring(L" ") : label.caption;
+    const SIZE size = MeasureText(label.font, shown);
+    label.advances.clear();
+    label.rect.height = size.cy;
+    if (label.condensing >= 1) {
+        label.rect.width = size.cx;
+        return;
+    }
+    // Each character ends where the font puts it, scaled and rounded, so that no
+    // rounding adds up along the caption.
+    const std::vector<int> ends = CharacterEnds(label.font, shown);
+    int previous = 0;
+    for (const int end : ends) {
+        const int scaled = static_cast<int>(std::lround(end * label.condensing));
+        label.advances.push_back(scaled - previous);
+        previous = scaled;
+    }
+    label.rect.width = previous;
+}
+
+void TForm1::SetLabelCaption(Label& label, const std::string& caption) {
+    const std::wstring wide = Wide(caption);
+    if (wide == label.caption) return;
+    const RECT before{label.rect.left - scroll_.x, label.rect.top - scroll_.y,
+                      label.rect.left + label.rect.width - scroll_.x, label.rect.top + label.rect.height - scroll_.y};
+    label.caption = wide;
+    MeasureCaption(label);
+    const RECT after{before.left, before.top, before.left + label.rect.width, before.top + label.rect.height};
+    InvalidateRect(window_, &before, FALSE);
+    InvalidateRect(window_, &after, FALSE);
+}
+
+ExerciseFormState TForm1::ReadFormState() const {
+    ExerciseFormState state;
+    auto text = [this](const char* name) { return Utf8(WindowText(FindChild(name))); };
+    state.Edit1 = text("Edit1");
+    state.Edit2 = text("Edit2");
+    state.Edit3 = text("Edit3");
+    state.Edit4 = text("Edit4");
+    state.Edit5 = text("Edit5");
+    state.Edit6 = text("Edit6");
+    state.Edit7 = text("Edit7");
+    state.Edit8 = text("Edit8");
+    state.Edit9 = text("Edit9");
+    state.Label22 = Utf8(FindLabel("Label22")->caption);
+    state.Label29 = Utf8(FindLabel("Label29")->caption);
+    state.Button1Enabled = IsWindowEnabled(FindChild("Button1")) != FALSE;
+    return state;
+}
+
+void TForm1::WriteFormState(const ExerciseFormState& state) {
+    auto write = [this](const char* name, const std::string& text) {
+        HWND edit = FindChild(name);
+        const std::wstring wide = Wide(text);
+        if (WindowText(edit) != wide) SetWindowTextW(edit, wide.c_str());
+    };
+    write("Edit1", state.Edit1);
+    write("Edit2", state.Edit2);
+    write("Edit3", state.Edit3);
+    write("Edit4", state.Edit4);
+    write("Edit5", state.Edit5);
+    write("Edit6", state.Edit6);
+    write("Edit7", state.Edit7);
+    write("Edit8", state.Edit8);
+    write("Edit9", state.Edit9);
+    for (Label& label : labels_) {
+        if (std::string_view(label.control->name) == "Label22") SetLabelCaption(label, state.Label22);
+        if (std::string_view(label.control->name) == "Label29") SetLabelCaption(label, state.Label29);
+    }
+    HWND button1 = FindChild("Button1");
+    if ((IsWindowEnabled(button1) != FALSE) != state.Button1Enabled) {
+        if (!state.Button1Enabled && GetFocus() == button1) MoveFocus(button1, true);
+        EnableWindow(button1, state.Button1Enabled ? TRUE : FALSE);
+    }
+}
+
+void TForm1::RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), bool verdict) {
+    ExerciseFormState state = ReadFormState();
+    action(state, exerciseValues, DecimalSeparatorSetting);
+    WriteFormState(state);
+    if (onResultsShown) onResultsShown(*this, verdict);
+}
+
+void TForm1::Button1Click(HWND /*sender*/) { RunAction(&::Button1Click, true); }
+
+void TForm1::Button2Click(HWND /*sender*/) { RunAction(&::Button2Click, false); }
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return form->Handle(message, wParam, lParam);
+}
+
+LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_CTLCOLOREDIT:
+            for (const Child& child : children_) {
+                if (child.window != reinterpret_cast<HWND>(lParam)) continue;
+                auto dc = reinterpret_cast<HDC>(wParam);
+                SetTextColor(dc, child.colour);
+                SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+            }
+            break;
+        case WM_COMMAND: {
+            const auto control = reinterpret_cast<HWND>(lParam);
+            const int code = HIWORD(wParam);
+            if (code == EN_SETFOCUS || code == BN_SETFOCUS) {
+                // The control that has the focus gets it back when the window is active again.
+                lastFocus_ = control;
+                ScrollIntoView(control);
+            }
+            if (code != BN_CLICKED || control == nullptr) return 0;
+            // The click's dispatch: an exception of the action goes to the error box.
+            try {
+                if (control == FindChild("Button1")) Button1Click(control);
+                else if (control == FindChild("Button2")) Button2Click(control);
+            } catch (...) {
+                if (reportError_) reportError_(std::current_exception());
+            }
+            return 0;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                break;
+            } else if (!activated_) {
+                activated_ = true;
+                MoveFocus(tabOrder_.empty() ? nullptr : tabOrder_.back(), true);
+            } else if (lastFocus_ != nullptr && IsWindowEnabled(lastFocus_)) {
+                SetFocus(lastFocus_);
+            }
+            return 0;
+        case WM_SIZE:
+            UpdateScrollBars();
+            return 0;
+        case WM_QUERYNEWPALETTE:
+        case WM_PALETTECHANGED:
+            // On a palette display the picture is drawn again in the palette now realized.
+            if (message == WM_PALETTECHANGED && reinterpret_cast<HWND>(wParam) == window_) return 0;
+            InvalidateRect(window_, nullptr, FALSE);
+            return message == WM_QUERYNEWPALETTE ? TRUE : 0;
+        case WM_HSCROLL:
+            OnScroll(SB_HORZ, wParam);
+            return 0;
+        case WM_VSCROLL:
+            OnScroll(SB_VERT, wParam);
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_MINIMIZE && GetWindow(window_, GW_OWNER) != nullptr) {
+                // Minimizing the window minimizes the whole application.
+                PostMessageW(GetWindow(window_, GW_OWNER), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            ShowWindow(window_, SW_HIDE);
+            PostQuitMessage(0);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}

@@ -1,0 +1,125 @@
+#pragma once
+// Form1, the exercise window (class TForm1), on Win32: the picture and the
+// labels painted by the window itself, in table order, the edit boxes and the
+// buttons as child windows above them; its keyboard rules, its scrolling, and the
+// two buttons bound to the exercise's actions.
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "background_picture.h"
+#include "exercise_actions.h"
+#include "form_geometry.h"
+#include "scrolling_rules.h"
+
+class TForm1 {
+public:
+    // A label: drawn by the window, transparent, in its font and colour.
+    struct Label {
+        const ControlDescription* control;
+        Rect rect;  // in the content, sized to its text
+        std::wstring caption;
+        HFONT font;
+        COLORREF colour;
+        // The horizontal scale it is drawn at: 1, or less where the caption in a
+        // substitute font is wider than the layout allows.
+        double condensing;
+        // Where the caption is condensed: the advance of each character, the
+        // font's own scaled, so that the caption ends at its width.
+        std::vector<INT> advances;
+    };
+    // An edit box or a button: a child window.
+    struct Child {
+        const ControlDescription* control;
+        HWND window;
+        Rect rect;  // in the content
+        HFONT font;
+        COLORREF colour;
+    };
+
+    // Raised exceptions of a click are handed to reportError, where the click
+    // is dispatched.
+    using ErrorReporter = std::function<void(std::exception_ptr)>;
+
+    // Creates the window hidden, owned by owner, for a screen of pixelsPerInch,
+    // on the JPEG picture (whose header must be readable; it must outlive the
+    // window), with its window icons.
+    TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerInch, ErrorReporter reportError);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND Handle() const { return window_; }
+    const FormGeometry& Geometry() const { return geometry_; }
+    const std::vector<Label>& Labels() const { return labels_; }
+    const std::vector<Child>& Children() const { return children_; }
+    const BackgroundPicture& Picture() const { return picture_; }
+    // The picture's rectangle in the content.
+    Rect PictureRect() const { return pictureRect_; }
+    const Label* FindLabel(std::string_view name) const;
+    HWND FindChild(std::string_view name) const;
+
+    // The controls that take part in the tab order, in that order.
+    const std::vector<HWND>& TabOrder() const { return tabOrder_; }
+
+    // The extent of the content: the farthest right and bottom edges of the controls.
+    Size ContentExtent() const;
+    // How far the content is scrolled.
+    POINT ScrollPosition() const { return scroll_; }
+
+    // The two actions on the window's controls.
+    void Button1Click(HWND sender);
+    void Button2Click(HWND sender);
+
+    // The window's keyboard rules for a message about to be dispatched; true when
+    // the message was taken and must not be dispatched.
+    bool PreTranslateMessage(const MSG& message);
+
+    // Gives the focus to the first control after from (before it when !forward)
+    // in tab order that can take it, wrapping around; an edit box entered so
+    // has its whole text selected. False when none can take it.
+    bool MoveFocus(HWND from, bool forward);
+
+    // What the screen reader is told about the window's results: set after
+    // each action by the accessibility bridge.
+    std::function<void(TForm1&, bool verdict)> onResultsShown;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateControls();
+    void Paint();
+    void SetLabelCaption(Label& label, const std::string& caption);
+    void FitLabel(Label& label, int designWidth);
+    void MeasureCaption(Label& label);
+    ExerciseFormState ReadFormState() const;
+    void WriteFormState(const ExerciseFormState& state);
+    void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), bool verdict);
+
+    void UpdateScrollBars();
+    void ScrollTo(int x, int y);
+    void OnScroll(int bar, WPARAM wParam);
+    void ScrollIntoView(HWND control);
+
+    HWND window_ = nullptr;
+    FormGeometry geometry_;
+    BackgroundPicture picture_;
+    Rect pictureRect_;
+    ErrorReporter reportError_;
+    std::vector<Label> labels_;
+    std::vector<Child> children_;
+    std::vector<HWND> tabOrder_;
+    HICON smallIcon_ = nullptr;
+    HICON bigIcon_ = nullptr;
+    HPALETTE palette_ = nullptr;  // the halftone palette, on a palette display
+    POINT scroll_{0, 0};
+    bool activated_ = false;
+    HWND lastFocus_ = nullptr;
+};
