@@ -1,6 +1,7 @@
 // The window as a screen reader sees it through Qt's accessibility interfaces:
-// the role and name of every control, the labels of the edit boxes, what is
-// announced after each action, the error box, and Qt's own texts in Russian.
+// the role and name of every control, the edit boxes' texts, what is announced
+// after each action and as a context menu opens, the error box, and Qt's own
+// texts in Russian.
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
@@ -11,28 +12,23 @@
 #include "control_fields.h"
 #include "form_fixture.h"
 #include "TImage.h"
+#include "announcer.h"
 
 namespace {
 
 QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
-QStringList ObjectNames(const QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& related) {
-    QStringList names;
-    for (const auto& [iface, relation] : related) names << iface->object()->objectName();
-    return names;
-}
-
-// What the edit boxes are called, and the labels beside them.
-const std::map<QString, std::pair<QString, QStringList>> kEditBoxes = {
-    {"Edit1", {"Радиус орбиты спутника r, М", {"Label3", "Label5"}}},
-    {"Edit3", {"Радиус планеты R, М", {"Label4", "Label10"}}},
-    {"Edit5", {"Скорость спутника V, М/с", {"Label6", "Label11"}}},
-    {"Edit6", {"Подсказка: М, Гр", {"Label26", "Label27", "Label25"}}},
-    {"Edit8", {"Подсказка: v, М³", {"Label26", "Label35", "Label36", "Label37"}}},
-    {"Edit9", {"Подсказка: р, Гр/м³", {"Label26", "Label38", "Label39", "Label40"}}},
-    {"Edit2", {"Масса планеты, Гр", {"Label28", "Label15"}}},
-    {"Edit7", {"Объём планеты, М³", {"Label15", "Label30", "Label31", "Label16", "Label17"}}},
-    {"Edit4", {"Средняя плотность планеты, Гр/м³", {"Label32", "Label33"}}},
+// What the edit boxes are called.
+const std::map<QString, QString> kEditBoxes = {
+    {"Edit1", "Радиус орбиты спутника r, М"},
+    {"Edit3", "Радиус планеты R, М"},
+    {"Edit5", "Скорость спутника V, М/с"},
+    {"Edit6", "Подсказка: М, Гр"},
+    {"Edit8", "Подсказка: v, М³"},
+    {"Edit9", "Подсказка: р, Гр/м³"},
+    {"Edit2", "Масса планеты, Гр"},
+    {"Edit7", "Объём планеты, М³"},
+    {"Edit4", "Средняя плотность планеты, Гр/м³"},
 };
 
 class AccessibilityTest : public FormTest {
@@ -64,7 +60,7 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndAName) {
             EXPECT_EQ(iface->state().invisible, caption.isEmpty());
         } else if (qobject_cast<TEdit*>(control)) {
             EXPECT_EQ(iface->role(), QAccessible::EditableText);
-            EXPECT_EQ(name, kEditBoxes.at(control->objectName()).first);
+            EXPECT_EQ(name, kEditBoxes.at(control->objectName()));
             EXPECT_EQ(iface->text(QAccessible::Value), "0");
             EXPECT_TRUE(iface->state().editable);
             EXPECT_TRUE(iface->state().focusable);
@@ -81,23 +77,20 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndAName) {
     EXPECT_EQ(Accessible(Form().Label31)->text(QAccessible::Name), "=");
 }
 
-TEST_F(AccessibilityTest, EditBoxesAreLabelledByTheTextsBesideThemAndTheLabelsPointBack) {
-    std::map<QString, QStringList> labelFor;
-    for (const auto& [edit, description] : kEditBoxes) {
+// A reader names an object from its first labelled-by relation, and Qt sends
+// one relation per label: any label relation would put one caption in place of
+// the edit box's whole name.
+TEST_F(AccessibilityTest, NoLabelRelationTakesThePlaceOfAnEditBoxsName) {
+    for (const auto& [edit, name] : kEditBoxes) {
         SCOPED_TRACE(edit.toStdString());
         auto* box = Form().Client()->findChild<TEdit*>(edit);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(ObjectNames(Accessible(box)->relations(QAccessible::Label)), description.second);
+        EXPECT_TRUE(Accessible(box)->relations(QAccessible::Label).isEmpty());
         EXPECT_TRUE(Accessible(box)->relations(QAccessible::Labelled).isEmpty());
-        for (const QString& label : description.second) labelFor[label] << edit;
     }
     for (TLabel* label : Form().Client()->findChildren<TLabel*>()) {
         SCOPED_TRACE(label->objectName().toStdString());
-        QStringList expected = labelFor[label->objectName()];
-        QStringList actual = ObjectNames(Accessible(label)->relations(QAccessible::Labelled));
-        expected.sort();
-        actual.sort();
-        EXPECT_EQ(actual, expected);
+        EXPECT_TRUE(Accessible(label)->relations(QAccessible::AllRelations).isEmpty());
     }
 }
 
@@ -168,18 +161,24 @@ TEST_F(AccessibilityTest, TheVerdictIsAnnouncedOnTheFocusedButton) {
     EXPECT_EQ(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification)[0].name, "Задача решена неверно!");
 }
 
-TEST_F(AccessibilityTest, TheHintIsAnnouncedOnTheFocusedButtonAndItsTextsAreReachable) {
+TEST_F(AccessibilityTest, TheHintIsAnnouncedOnceAsASentenceInWordsAndItsTextsAreReachable) {
     EnterGivenValues();
     EXPECT_EQ(Accessible(Form().Button2)->text(QAccessible::Description), "");
     AccessibilitySpy spy;
     PressWithSpace(Form().Button2);
-    const QString summary = "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³";
+    // The button keeps only the marker, so that the hint is not told again each
+    // time it takes the focus.
     const auto described = spy.Of(QAccessible::DescriptionChanged, "Button2");
     ASSERT_EQ(described.size(), 1u);
-    EXPECT_EQ(described[0].description, summary);
+    EXPECT_EQ(described[0].description, "Подсказка!");
+    // The separator said as a word, the units as words; the boxes keep their texts.
+    const auto inWords = [](TEdit* edit) { return edit->text().replace(",", " запятая "); };
+    const QString sentence = QString("Масса %1 грамм, объём %2 кубических метров, плотность %3 грамм на кубический метр.")
+                                 .arg(inWords(Form().Edit6), inWords(Form().Edit8), inWords(Form().Edit9));
     const auto notified = spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification);
     ASSERT_EQ(notified.size(), 1u);
-    EXPECT_EQ(notified[0].name, summary);
+    EXPECT_EQ(notified[0].name, sentence);
+    EXPECT_TRUE(sentence.contains(" запятая ")) << sentence.toStdString();
     // The marker appears: named, and shown.
     const auto marker = spy.Of(QAccessible::NameChanged, "Label29");
     ASSERT_EQ(marker.size(), 1u);
@@ -200,6 +199,25 @@ TEST_F(AccessibilityTest, TheHintIsAnnouncedOnTheFocusedButtonAndItsTextsAreReac
     EXPECT_FALSE(spy.Of(QAccessible::StateChanged, "Button1").empty());
     EXPECT_TRUE(Accessible(Form().Button1)->state().disabled);
     EXPECT_TRUE(spy.Of(QAccessible::DescriptionChanged, "Button1").empty());
+
+    // Leaving Button2 and coming back tells nothing anew.
+    spy.Take();
+    Form().Edit4->setFocus(Qt::TabFocusReason);
+    Form().Button2->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification).empty());
+    EXPECT_EQ(Accessible(Form().Button2)->text(QAccessible::Description), "Подсказка!");
+}
+
+// The hint in a number's scientific form: the exponent said in words.
+TEST_F(AccessibilityTest, TheHintSaysAnExponentInWords) {
+    TypeGivenValues("6400000", "6400000", "7900");
+    PressWithSpace(Form().Button2);
+    ASSERT_EQ(Text(Form().Edit6), "5,98836581709145E24");
+    Announcer* notification = Announcer::Of(Form());
+    ASSERT_NE(notification, nullptr);
+    EXPECT_TRUE(notification->Message().startsWith(
+        "Масса 5 запятая 98836581709145 умножить на десять в степени 24 грамм, объём "))
+        << notification->Message().toStdString();
 }
 
 TEST_F(AccessibilityTest, AFailedActionAnnouncesNothing) {
@@ -262,6 +280,26 @@ TEST_F(AccessibilityTest, AnEditBoxsTextCanBeReadReviewedAndChangedThroughItsInt
     EXPECT_EQ(edit->text(), "7");
 }
 
+// A reader reads a text run by run: a run that stopped short of the end would
+// cut the last characters off what it says.
+TEST_F(AccessibilityTest, AnEditBoxsWholeTextIsOneRunOfAttributes) {
+    TEdit* edit = Form().Edit1;
+    QAccessibleTextInterface* text = Accessible(edit)->textInterface();
+    for (const QString& value : {QStringLiteral("0"), QStringLiteral("6400000"), QStringLiteral("5,98836581709145E24")}) {
+        SCOPED_TRACE(value.toStdString());
+        Type(edit, value);
+        for (int offset = 0; offset <= value.size(); ++offset) {
+            int start = -1, end = -1;
+            EXPECT_EQ(text->attributes(offset, &start, &end), "");
+            EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, static_cast<int>(value.size()))) << offset;
+        }
+    }
+    edit->clear();
+    int start = -1, end = -1;
+    text->attributes(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 0));
+}
+
 TEST_F(AccessibilityTest, TheEditBoxesContextMenuIsRussian) {
     std::unique_ptr<QMenu> menu(Form().Edit1->createStandardContextMenu());
     QStringList items;
@@ -271,9 +309,13 @@ TEST_F(AccessibilityTest, TheEditBoxesContextMenuIsRussian) {
                                   "Удалить", "Выделить всё"}));
 }
 
-TEST_F(AccessibilityTest, ShiftF10OpensAnEditBoxsContextMenu) {
+TEST_F(AccessibilityTest, ShiftF10OpensAnEditBoxsContextMenuAndItsOpeningIsAnnounced) {
+    AccessibilitySpy spy;
     QTest::keyClick(Form().Edit1, Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    const auto notified = spy.OfRole(QAccessible::ObjectShow, QAccessible::Notification);
+    ASSERT_EQ(notified.size(), 1u);
+    EXPECT_EQ(notified[0].name, "Контекстное меню");
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     // At the caret, as for the Menu key.
     const QPoint caret = Form().Edit1->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();

@@ -93,8 +93,9 @@ TEST_F(ErrorBoxTest, CtrlCCopiesTheCaptionAndTheText) {
 }
 
 // A letter with 32,766 marks is one character that fills the edit box: the box
-// is up and painted within a tenth of a second, shows a few hundred of the marks
-// at most, and Ctrl+C copies them all.
+// shows a few hundred of the marks at most, and Ctrl+C copies them all. It is
+// painted in some 20 ms; laying out the whole cluster took seconds, so the
+// bound leaves room for a loaded machine and a sanitizer build.
 TEST_F(ErrorBoxTest, ShowsOneCharacterThatFillsTheEditBoxAtOnce) {
     const QString letter = QStringLiteral("a") + QString(TEdit::kMaxTextLength - 1, QChar(0x0301));
     Form().Edit1->setText(letter);
@@ -113,7 +114,7 @@ TEST_F(ErrorBoxTest, ShowsOneCharacterThatFillsTheEditBoxAtOnce) {
         });
     ASSERT_TRUE(box.shown);
     std::printf("the box painted %lld ms after the click\n", static_cast<long long>(shownAfter));
-    EXPECT_LT(shownAfter, 100);
+    EXPECT_LT(shownAfter, 1000);
     EXPECT_LE(box.text.size(), 600);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               App().Title() + QStringLiteral("\n'") + letter + QStringLiteral("' is not a valid floating point value.\n"));

@@ -540,8 +540,10 @@ protected:
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A letter with 32,766 combining marks fills Edit1 and is a single character:
-// after Button2 the box is up within half a second, showing only the ends of
-// the text, and its Ctrl+C copies the whole text at once.
+// after Button2 the box is up at once, showing only the ends of the text, and
+// its Ctrl+C copies the whole text at once. Both take a tenth of a second or
+// two here; a whole-cluster layout took seconds for each, and the bounds leave
+// room for a loaded machine and a sanitizer build.
 TEST_F(XclipProgramTest, ShowsTheBoxForOneCharacterThatFillsTheEditBoxAtOnce) {
     Child program;
     const std::string window = StartProgram(program);
@@ -568,8 +570,8 @@ TEST_F(XclipProgramTest, ShowsTheBoxForOneCharacterThatFillsTheEditBoxAtOnce) {
     const double copy = SecondsSince(pressed);
     std::printf("box up %.3f s after the click, the copy %.3f s after Ctrl+C\n", boxUp, copy);
     EXPECT_EQ(copied, "planet-exercise\n'" + letter + "' is not a valid floating point value.\n");
-    EXPECT_LT(boxUp, 0.5);
-    EXPECT_LT(copy, 0.5);
+    EXPECT_LT(boxUp, 1.5);
+    EXPECT_LT(copy, 1.0);
     const auto boxClosed = [&] { return FindWindow("planet-exercise\n").empty(); };
     EXPECT_TRUE(SendUntil([&] { Key("Return"); }, boxClosed, [&] { return IsActive(box); }))
         << "Enter did not close the box";

@@ -45,8 +45,10 @@ EDIT_NAMES = {
 BUTTON1 = "Вывести результат"
 BUTTON2 = "Вывести подсказку"
 VERDICT = "Задача решена верно!"
-# With r = R = V = 1, and "," as the separator of the Russian locale.
-HINT = "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³"
+# Button2's description once the hint is shown: the marker alone.
+HINT_MARKER = "Подсказка!"
+# The hint's announcement for the hint boxes' texts, the separator "," in words.
+HINT_SENTENCE = "Масса {} грамм, объём {} кубических метров, плотность {} грамм на кубический метр."
 
 # The events a reader that follows the focus acts on, and those that tell of
 # changes elsewhere in the window.
@@ -270,7 +272,7 @@ class ScreenReaderTest(unittest.TestCase):
 
 
 class FreshWindowTest(ScreenReaderTest):
-    def test_every_label_and_edit_box_is_named_and_edit_boxes_know_their_labels(self):
+    def test_every_label_and_edit_box_is_named_and_no_label_relation_stands_for_an_edit_boxs_name(self):
         roles = [role(c) for c in self.controls]
         self.assertEqual(roles.count("label"), 40)
         self.assertEqual(roles.count("text"), 9)
@@ -287,9 +289,11 @@ class FreshWindowTest(ScreenReaderTest):
         unnamed_shown = [c for c in self.controls if c.name == "" and has_state(c, pyatspi.STATE_SHOWING)]
         self.assertEqual(unnamed_shown, [])
 
-        labels = related(self.control(EDIT_NAMES["Edit1"]), pyatspi.RELATION_LABELLED_BY)
-        self.assertEqual([label.name for label in labels], ["Радиус орбиты спутника  r:", "М"])
-        self.assertEqual([edit.name for edit in related(labels[0], pyatspi.RELATION_LABEL_FOR)], [EDIT_NAMES["Edit1"]])
+        # A reader names an object from its first labelled-by relation: none may
+        # put a label's caption in place of an edit box's whole name.
+        for control in self.controls:
+            self.assertEqual(related(control, pyatspi.RELATION_LABELLED_BY), [], control.name)
+            self.assertEqual(related(control, pyatspi.RELATION_LABEL_FOR), [], control.name)
 
         named = sum(1 for a in walk(self.frame) if a.name)
         print(f"\nnamed objects in the fresh window: {named} of {sum(1 for _ in walk(self.frame))}")
@@ -392,14 +396,17 @@ class KeyboardOnlyRunTest(ScreenReaderTest):
         self.tab_to(EDIT_NAMES["Edit3"])
         self.tab_to(EDIT_NAMES["Edit6"])
         self.tab_to(BUTTON2)
-        self.press_until(["space"], lambda: self.focused().description == HINT, "Space on Button2 gave no hint")
-        self.wait_for(lambda: self.events_of("object:property-change:accessible-description", BUTTON2, HINT),
+        self.press_until(["space"], lambda: self.focused().description == HINT_MARKER,
+                         "Space on Button2 gave no hint")
+        self.wait_for(lambda: self.events_of("object:property-change:accessible-description", BUTTON2, HINT_MARKER),
                       "the hint's description was not announced")
-        self.wait_for(lambda: self.notified(HINT), "the hint's notification was not shown")
+        hint = HINT_SENTENCE.format(*(text_of(self.control(EDIT_NAMES[name])).replace(",", " запятая ")
+                                      for name in ("Edit6", "Edit8", "Edit9")))
+        self.wait_for(lambda: self.notified(hint), "the hint's notification was not shown")
         self.wait_for(lambda: self.events_of("object:property-change:accessible-name", "Подсказка!"),
                       "the hint marker was not announced")
         notification = self.frame.getChildAtIndex(self.frame.childCount - 1)
-        self.assertEqual((role(notification), notification.name), ("notification", HINT))
+        self.assertEqual((role(notification), notification.name), ("notification", hint))
         self.assertTrue(has_state(notification, pyatspi.STATE_SHOWING))
         marker = self.control("Подсказка!")
         self.assertTrue(has_state(marker, pyatspi.STATE_SHOWING))

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 
 #include "TEdit.h"
-#include "TLabel.h"
 #include "accessible_names.h"
 
 namespace {
@@ -36,17 +35,6 @@ QAccessible::State EditAccessible::state() const {
     state.readOnly = Edit().isReadOnly();
     state.selectableText = true;
     return state;
-}
-
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> EditAccessible::relations(
-    QAccessible::Relation match) const {
-    auto related = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Label) {
-        for (TLabel* label : DescribingLabels(Edit()))
-            if (QAccessibleInterface* describing = QAccessible::queryAccessibleInterface(label))
-                related.append({describing, QAccessible::Label});
-    }
-    return related;
 }
 
 void* EditAccessible::interface_cast(QAccessible::InterfaceType t) {
@@ -115,9 +103,12 @@ void EditAccessible::scrollToSubstring(int startIndex, int endIndex) {
     Edit().setCursorPosition(startIndex);
 }
 
-// An edit box's text has no attributes of its own.
-QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = *endOffset = offset;
+// An edit box's text has no attributes of its own: the whole text is one run,
+// and an empty text one empty run. A reader reads a text run by run, so a run
+// of its own at each offset would end its reading one character short.
+QString EditAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
 }
 

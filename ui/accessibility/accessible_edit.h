@@ -1,8 +1,10 @@
 #pragma once
 // An edit box as a screen reader sees it: editable text named from the table of
-// accessible_names.h and labelled by the labels that describe it, with Qt's text
-// and editable-text interfaces over the line edit's own text, caret and
-// selection, so that a reader can read, review and change its text.
+// accessible_names.h, with Qt's text and editable-text interfaces over the line
+// edit's own text, caret and selection, so that a reader can read, review and
+// change its text. It reports no labelled-by relation: a reader names an object
+// from the first such relation, which Qt sends per label, so the caption of one
+// label beside the box would take the place of its whole name.
 #include <QAccessibleWidget>
 
 class TEdit;
@@ -16,7 +18,6 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString& text) override;
     QAccessible::State state() const override;
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
     // Text: offsets are character positions in the edit box's text. A range

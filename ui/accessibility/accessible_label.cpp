@@ -1,8 +1,6 @@
 #include "accessible_label.h"
 
-#include "TEdit.h"
 #include "TLabel.h"
-#include "accessible_names.h"
 
 LabelAccessible::LabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -17,15 +15,4 @@ QAccessible::State LabelAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     if (Label().Caption().isEmpty()) state.invisible = true;
     return state;
-}
-
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelAccessible::relations(
-    QAccessible::Relation match) const {
-    auto related = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Labelled) {
-        for (TEdit* edit : DescribedEdits(Label()))
-            if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit))
-                related.append({box, QAccessible::Labelled});
-    }
-    return related;
 }

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "TEdit.h"
-#include "TLabel.h"
 #include "form_controls.h"
 
 namespace {
@@ -16,16 +15,15 @@ namespace {
 using F = Form1Controls;
 
 constexpr AccessibleEditRow kEdits[] = {
-    {&F::Edit1, "Радиус орбиты спутника r", "М", false, {&F::Label3, &F::Label5}},
-    {&F::Edit3, "Радиус планеты R", "М", false, {&F::Label4, &F::Label10}},
-    {&F::Edit6, "М", "Гр", true, {&F::Label26, &F::Label27, &F::Label25}},
-    {&F::Edit4, "Средняя плотность планеты", "Гр/м³", false, {&F::Label32, &F::Label33}},
-    {&F::Edit5, "Скорость спутника V", "М/с", false, {&F::Label6, &F::Label11}},
-    {&F::Edit2, "Масса планеты", "Гр", false, {&F::Label28, &F::Label15}},
-    {&F::Edit7, "Объём планеты", "М³", false,
-     {&F::Label15, &F::Label30, &F::Label31, &F::Label16, &F::Label17}},
-    {&F::Edit8, "v", "М³", true, {&F::Label26, &F::Label35, &F::Label36, &F::Label37}},
-    {&F::Edit9, "р", "Гр/м³", true, {&F::Label26, &F::Label38, &F::Label39, &F::Label40}},
+    {&F::Edit1, "Радиус орбиты спутника r", "М", false},
+    {&F::Edit3, "Радиус планеты R", "М", false},
+    {&F::Edit6, "М", "Гр", true},
+    {&F::Edit4, "Средняя плотность планеты", "Гр/м³", false},
+    {&F::Edit5, "Скорость спутника V", "М/с", false},
+    {&F::Edit2, "Масса планеты", "Гр", false},
+    {&F::Edit7, "Объём планеты", "М³", false},
+    {&F::Edit8, "v", "М³", true},
+    {&F::Edit9, "р", "Гр/м³", true},
 };
 
 constexpr const char* kHintPrefix = "Подсказка: ";
@@ -55,24 +53,4 @@ const AccessibleEditRow* AccessibleEditRowOf(const TEdit& edit) {
     for (const AccessibleEditRow& row : kEdits)
         if (form->*row.edit == &edit) return &row;
     return nullptr;
-}
-
-std::vector<TLabel*> DescribingLabels(const TEdit& edit) {
-    std::vector<TLabel*> labels;
-    const AccessibleEditRow* row = AccessibleEditRowOf(edit);
-    if (row == nullptr) return labels;
-    const Form1Controls* form = FormOf(edit);
-    for (TLabel* Form1Controls::*field : row->labels)
-        if (field != nullptr) labels.push_back(form->*field);
-    return labels;
-}
-
-std::vector<TEdit*> DescribedEdits(const TLabel& label) {
-    std::vector<TEdit*> edits;
-    const Form1Controls* form = FormOf(label);
-    if (form == nullptr) return edits;
-    for (const AccessibleEditRow& row : kEdits)
-        for (TLabel* Form1Controls::*field : row.labels)
-            if (field != nullptr && form->*field == &label) edits.push_back(form->*row.edit);
-    return edits;
 }

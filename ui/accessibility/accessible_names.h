@@ -2,27 +2,19 @@
 // What a screen reader hears for the controls whose own text does not say what
 // they are: the nine edit boxes and the picture. The labels are named by their
 // captions and the buttons by theirs, so they need no row here.
-#include <array>
 #include <span>
-#include <vector>
 
 class QString;
 class TEdit;
 struct Form1Controls;
-class TLabel;
-
-// The most labels that describe one edit box.
-inline constexpr int kMaxDescribingLabels = 5;
 
 // One edit box: the quantity that goes in it and its unit, as the texts beside
-// it in the window give them, whether it is one of the three hint boxes, and the
-// labels that describe it (the rest of the array is null).
+// it in the window give them, and whether it is one of the three hint boxes.
 struct AccessibleEditRow {
     TEdit* Form1Controls::*edit;
     const char* quantity;
     const char* unit;
     bool hint;
-    std::array<TLabel* Form1Controls::*, kMaxDescribingLabels> labels;
 };
 
 // The nine edit boxes, in tab order.
@@ -39,6 +31,3 @@ QString PictureAccessibleName();
 // The row of edit in its window's table, or null for an edit box of no window.
 const AccessibleEditRow* AccessibleEditRowOf(const TEdit& edit);
 
-// The labels that describe edit, and the edit boxes that label describes.
-std::vector<TLabel*> DescribingLabels(const TEdit& edit);
-std::vector<TEdit*> DescribedEdits(const TLabel& label);

@@ -178,6 +178,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+    emit ContextMenuShown();
 }
 
 void TEdit::changeEvent(QEvent* event) {

@@ -32,6 +32,10 @@ public:
     // a second, where ten megabytes take seconds.
     static constexpr int kMaxTextLength = 32767;
 
+signals:
+    // The context menu has just opened.
+    void ContextMenuShown();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -83,6 +83,8 @@ TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
 
     connect(Button1, &QPushButton::clicked, this, [this] { DispatchHandler([this] { Button1Click(Button1); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { DispatchHandler([this] { Button2Click(Button2); }); });
+    for (TEdit* edit : client->findChildren<TEdit*>())
+        connect(edit, &TEdit::ContextMenuShown, this, [this] { AnnounceContextMenu(*this); });
 
     move(kPosition);
     resize(kClientSize);
