@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the Debian package
-# (built and checked with lintian), the optimized build with GCC and with Clang, the
-# sanitizer build (which also runs the fuzzer), the build with the software extended
-# type, and the program cross-built for arm64 with its tests under the emulator.
+# Installs what is missing, then builds and runs every test.
+#   test.sh        every native preset: the optimized build with GCC and with Clang,
+#                  the unoptimized one, the sanitizer build (which also runs the fuzzer),
+#                  the build with the software extended type; then the Debian package,
+#                  built, checked with lintian and by its own checks. Adds no foreign
+#                  architecture.
+#   test.sh --all  also the cross targets (scripts/cross-deps.list): the program
+#                  cross-built for arm64 with its tests under the emulator, and its
+#                  package. Adding a foreign architecture to dpkg is said before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+all=0
+case ${1:-} in
+  "") ;;
+  --all) all=1 ;;
+  *) echo "usage: test.sh [--all]" >&2; exit 2 ;;
+esac
 
-# The Debian package first: the release preset's tests check it.
-bash scripts/package.sh
-export PLANET_REQUIRE_PACKAGE=1
+bash scripts/install-deps.sh
 # Every tool the tests need is installed above: a test that finds one missing fails.
 export PLANET_REQUIRE_TOOLS=1
 
@@ -21,12 +29,24 @@ run_preset() {
   cmake --build --preset "$1" -j "$jobs"
   ctest --preset "$1" -j "$jobs"
 }
-for preset in release release-clang asan soft-extended; do
+for preset in release release-clang debug asan soft-extended; do
   run_preset "$preset"
 done
+bash scripts/package.sh
 
-# The whole program cross-built for arm64 and tested under the emulator (the test
-# preset leaves out what starts the real program as a child); its cross compiler
-# and arm64 libraries are installed only here.
-bash scripts/install-deps-arm64.sh
-run_preset arm64
+[ "$all" = 1 ] || exit 0
+
+# The cross targets: each is a target of scripts/cross-deps.list, whose packages are
+# installed right before its steps run.
+cross_arm64() {
+  # The test preset leaves out what starts the real program as a child.
+  run_preset arm64
+  bash scripts/package.sh --arch arm64
+}
+# >>> Further cross targets go here: a function cross_NAME, and NAME in cross_targets.
+# The Windows build's, say: cross_windows() { run_preset windows; bash scripts/package.sh --windows; }
+cross_targets=(arm64)
+for target in "${cross_targets[@]}"; do
+  bash scripts/install-deps-cross.sh "$target"
+  "cross_$target"
+done

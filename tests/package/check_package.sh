@@ -7,15 +7,20 @@
 # line on the offscreen platform paints its window: the background picture with its
 # dividing line, the planet and the ground, the edit boxes, the window's own colour
 # beyond the picture.
-# Usage: check_package.sh SOURCE-DIR DESKTOP-ID FIRST-PAINT-PROBE
+# Usage: check_package.sh SOURCE-DIR DESKTOP-ID FIRST-PAINT-PROBE [ARCH [EMULATOR]]
+# ARCH is the package's Debian architecture (the build machine's when empty); a foreign
+# architecture's program runs under EMULATOR, a qemu user-mode command line, which
+# preloads the probe into the program only.
 # Exit code 77 (skipped) when there is no package, unless PLANET_REQUIRE_PACKAGE=1.
 set -euo pipefail
 source_dir=$1
 id=$2
 probe=$3
+arch=${4:-$(dpkg --print-architecture)}
+read -r -a emulator <<<"${5:-}"
 
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
-deb=$source_dir/build/package/planet-exercise_${version}_$(dpkg --print-architecture).deb
+deb=$source_dir/build/package/planet-exercise_${version}_$arch.deb
 if [ ! -f "$deb" ]; then
   echo "no package $deb: bash scripts/package.sh makes it"
   [ "${PLANET_REQUIRE_PACKAGE:-0}" = 1 ] && exit 1
@@ -51,10 +56,17 @@ bash "$source_dir/tests/assets/check_desktop_files.sh" "$root/usr" "$id"
 # The desktop entry's command, found on a PATH that starts with the package's bin.
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
 read -r -a command <<<"$exec_line"
+program=$(PATH="$root/usr/bin:$PATH" command -v "${command[0]}") ||
+  fail "the desktop entry's command ${command[0]} is not in the package"
+if [ ${#emulator[@]} -gt 0 ]; then
+  run=("${emulator[@]}" -E LD_PRELOAD="$probe" "$program" "${command[@]:1}")
+else
+  run=(env LD_PRELOAD="$probe" "$program" "${command[@]:1}")
+fi
 shot=$root/first-paint.png
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen \
-  LD_PRELOAD="$probe" FIRST_PAINT_PNG="$shot" timeout 60 "${command[@]}" </dev/null || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen FIRST_PAINT_PNG="$shot" \
+  timeout 60 "${run[@]}" </dev/null || status=$?
 [ "$status" = 0 ] || fail "the program started by \"$exec_line\" ended with exit code $status"
 [ -f "$shot" ] || fail "the program painted no window"
 
