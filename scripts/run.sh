@@ -8,6 +8,7 @@ bash scripts/install-deps.sh
 
 # --windows: the Windows program (mingw-w64, static), started under wine.
 if [ "${1:-}" = --windows ]; then
+  bash scripts/install-deps-cross.sh windows
   cmake --preset windows >/dev/null
   cmake --build --preset windows -j "$(nproc)" --target planet-exercise
   exec sh cmake/wine-run.sh "$PWD/build/windows/wine-prefix" ./build/windows/win32/planet-exercise.exe

@@ -7,7 +7,8 @@
 #                  architecture.
 #   test.sh --all  also the cross targets (scripts/cross-deps.list): the program
 #                  cross-built for arm64 with its tests under the emulator, and its
-#                  package. Adding a foreign architecture to dpkg is said before.
+#                  package; the Windows program with its tests under wine, and its
+#                  installer. Adding a foreign architecture to dpkg is said before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,9 +44,14 @@ cross_arm64() {
   run_preset arm64
   bash scripts/package.sh --arch arm64
 }
-# >>> Further cross targets go here: a function cross_NAME, and NAME in cross_targets.
-# The Windows build's, say: cross_windows() { run_preset windows; bash scripts/package.sh --windows; }
-cross_targets=(arm64)
+cross_windows() {
+  # The program, its libraries and tests for Windows, the tests under wine; then
+  # the installer, built and checked under wine.
+  run_preset windows
+  bash scripts/package.sh --windows
+}
+# Further cross targets go here: a function cross_NAME, and NAME in cross_targets.
+cross_targets=(arm64 windows)
 for target in "${cross_targets[@]}"; do
   bash scripts/install-deps-cross.sh "$target"
   "cross_$target"
