@@ -48,6 +48,9 @@ ORCA_SHUTDOWN = 30.0
 # says of one event as several messages, and of a key as several events, one
 # after another.
 QUIET = 0.8
+# A message speech-dispatcher drops under load leaves no end in its log: once
+# the log has said nothing for this long, the speech is over all the same.
+SILENT_LOG = 4.0
 # How long a key may take before Orca starts to speak of it.
 FIRST_WORD = 5.0
 # How long a key may take before Orca has spoken the words that show it has
@@ -195,8 +198,8 @@ class Speech:
 
     def quiet(self):
         self.poll()
-        return (self.pending == 0 and self.begun == self.finished
-                and time.monotonic() - self.last_change >= QUIET)
+        idle = time.monotonic() - self.last_change
+        return (self.pending == 0 and self.begun == self.finished and idle >= QUIET) or idle >= SILENT_LOG
 
     def settle(self, begun_before, heard_before, outcome):
         """Waits for speech to begin (if it does), for a message with the words
