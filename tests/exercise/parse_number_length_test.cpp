@@ -95,7 +95,9 @@ TEST_P(ParseNumberLength, MillionCharactersParseInLinearTime) {
     }
     RecordProperty("seconds_1M", std::to_string(fastest_longer));
     RecordProperty("seconds_100k", std::to_string(fastest_shorter));
-    EXPECT_LT(fastest_longer, 30 * fastest_shorter)
+    // Ten times the text: a linear parse takes 10 to some 35 times as long, the
+    // longer text no longer fitting the caches; a quadratic one 100 times.
+    EXPECT_LT(fastest_longer, 50 * fastest_shorter)
         << c.kind << ": 1M characters " << fastest_longer << " s, 100k " << fastest_shorter << " s";
 }
 
