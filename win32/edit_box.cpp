@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <cwchar>
+
 
 namespace {
 
@@ -30,8 +32,20 @@ bool Fits(HWND edit, std::size_t inserted) {
     return kept + inserted <= static_cast<std::size_t>(kMaxEditLength);
 }
 
+// Whether the terminated text at text is longer than the limit; reads at most one
+// character past it.
+bool LongerThanLimit(const wchar_t* text) {
+    return text != nullptr && wcsnlen(text, static_cast<std::size_t>(kMaxEditLength) + 1) > kMaxEditLength;
+}
+
 LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
                              DWORD_PTR /*data*/) {
+    // A text too long is refused before the box copies it, from this program or
+    // another; the box's own limit holds only for what is typed or replaced.
+    if (message == WM_SETTEXT && LongerThanLimit(reinterpret_cast<const wchar_t*>(lParam))) return FALSE;
+    // A character typed into a full box is refused here, before the box lays
+    // out its whole text again only to refuse it: a flood of them stays quick.
+    if (message == WM_CHAR && wParam >= L' ' && !Fits(edit, 1)) return 0;
     if (message == WM_PASTE) {
         const std::wstring text = ClipboardText(edit);
         // A line break ends what a single-line box takes of a paste.

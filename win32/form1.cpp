@@ -309,6 +309,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_CLOSE:
+            closed_ = true;
             ShowWindow(window_, SW_HIDE);
             PostQuitMessage(0);
             return 0;

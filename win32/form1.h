@@ -56,6 +56,8 @@ public:
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return window_; }
+    // Whether the window has been closed: the end of the run.
+    bool Closed() const { return closed_; }
     const FormGeometry& Geometry() const { return geometry_; }
     const std::vector<Label>& Labels() const { return labels_; }
     const std::vector<Child>& Children() const { return children_; }
@@ -121,5 +123,6 @@ private:
     HPALETTE palette_ = nullptr;  // the halftone palette, on a palette display
     POINT scroll_{0, 0};
     bool activated_ = false;
+    bool closed_ = false;
     HWND lastFocus_ = nullptr;
 };
