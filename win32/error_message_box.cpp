@@ -58,7 +58,9 @@ BOOL CALLBACK DisableWindow(HWND window, LPARAM list) {
 }  // namespace
 
 std::wstring ErrorBoxDisplayText(const Exception& error) {
-    return Wide(ErrorBoxShownText(ErrorBoxText(error.Message()), error.Quoted(), &GraphemeEndsOf));
+    // A message box lays out its text left to right, unless told to read right to left.
+    return Wide(ErrorBoxShownText(ErrorBoxText(error.Message()), error.Quoted(), &GraphemeEndsOf,
+                                  BoxParagraph::LeftToRight));
 }
 
 void ShowErrorBox(HWND applicationWindow, const std::wstring& title, const std::wstring& shown,

@@ -11,7 +11,7 @@
 class Exception;
 
 // The box's text for an error: its message with the full-stop rule, and a quoted
-// text of the user's isolated and shortened as the box shows it.
+// text of the user's embedded and shortened as the box shows it.
 std::wstring ErrorBoxDisplayText(const Exception& error);
 
 // Shows shown in the error box; Ctrl+C in it copies the title and plain, the

@@ -5,7 +5,12 @@
 //                                   until they are handled
 //   edit-message.exe paste N        N characters on the clipboard, then WM_PASTE
 //   edit-message.exe postquit       WM_QUIT posted to the window's thread
+//   edit-message.exe type TEXT      WM_SETTEXT with TEXT
+//   edit-message.exe click CAPTION  a click posted to the button of that caption
 //   edit-message.exe length         only the report
+// and, with no window needed:
+//   edit-message.exe box TEXT       a message box as the error box, with TEXT:
+//                                   what the box looks like with no mark in it
 // Edit1 is the first edit box of the window of class TForm1. Prints the message's
 // result ("result R" or "timeout") and then "length L": Edit1's text length after
 // it. Exit code 0 when both were had, 1 when the window is not there or no longer
@@ -38,10 +43,15 @@ bool SetClipboardText(const std::wstring& text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int wmain(int argc, wchar_t** argv) {
     if (argc < 2) return 2;
-    const std::string what = argv[1];
-    const std::size_t count = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 0;
+    const std::wstring what = argv[1];
+    const std::wstring argument = argc > 2 ? argv[2] : L"";
+    if (what == L"box") {
+        MessageBoxW(nullptr, argument.c_str(), L"planet-exercise", MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    const std::size_t count = std::wcstoul(argument.c_str(), nullptr, 10);
     HWND form = FindWindowW(L"TForm1", nullptr);
     HWND edit = form == nullptr ? nullptr : FindWindowExW(form, nullptr, L"Edit", nullptr);
     if (edit == nullptr) {
@@ -51,14 +61,14 @@ int main(int argc, char** argv) {
     const std::wstring text(count, L'7');
     DWORD_PTR result = 0;
     LRESULT sent = 1;
-    if (what == "settext") {
+    if (what == L"settext") {
         sent = SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
                                    kTimeoutMs, &result);
-    } else if (what == "replacesel") {
+    } else if (what == L"replacesel") {
         SendMessageTimeoutW(edit, EM_SETSEL, 0, 0, SMTO_NORMAL, kTimeoutMs, &result);
         sent = SendMessageTimeoutW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
                                    kTimeoutMs, &result);
-    } else if (what == "chars") {
+    } else if (what == L"chars") {
         for (std::size_t i = 0; i < count; ++i) {
             while (!PostMessageW(edit, WM_CHAR, L'7', 1)) Sleep(1);  // a full queue drains
         }
@@ -76,12 +86,19 @@ int main(int argc, char** argv) {
         } while (sent != 0 && !(start == 1 && stop == 2) && GetTickCount64() < end);
         if (!(start == 1 && stop == 2)) sent = 0;
         result = 0;
-    } else if (what == "paste") {
+    } else if (what == L"paste") {
         if (!SetClipboardText(text)) return 1;
         sent = SendMessageTimeoutW(edit, WM_PASTE, 0, 0, SMTO_NORMAL, kTimeoutMs, &result);
-    } else if (what == "postquit") {
+    } else if (what == L"type") {
+        sent = SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argument.c_str()), SMTO_NORMAL,
+                                   kTimeoutMs, &result);
+    } else if (what == L"click") {
+        HWND button = FindWindowExW(form, nullptr, L"Button", argument.c_str());
+        sent = button != nullptr && PostMessageW(button, BM_CLICK, 0, 0);
+        result = sent;
+    } else if (what == L"postquit") {
         sent = PostThreadMessageW(GetWindowThreadProcessId(form, nullptr), WM_QUIT, 0, 0);
-    } else if (what != "length") {
+    } else if (what != L"length") {
         return 2;
     }
     if (sent == 0) {

@@ -10,7 +10,7 @@ class QWidget;
 // Shows the error box and returns when it is closed: modal for the whole
 // application, owned by owner, with the stop icon, one OK button, caption as its
 // caption and ErrorBoxText(message) shown as plain text, never as markup, its
-// part `quoted` isolated and shortened as ErrorBoxDisplayText makes it. Ctrl+C
+// part `quoted` embedded and shortened as ErrorBoxDisplayText makes it. Ctrl+C
 // in the box puts ErrorBoxClipboardText of the whole ErrorBoxText(message), with
 // no marks added, on the clipboard. Afterwards the window that was active is
 // active again.
