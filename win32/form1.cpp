@@ -11,6 +11,7 @@
 #include "wide_text.h"
 #include "label_fitting.h"
 #include "window_description.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -40,6 +41,18 @@ HICON LoadWindowIcon(int side) {
                                          side, side, LR_DEFAULTCOLOR));
 }
 
+// The work area of the monitor that frame lies on most, or is nearest to.
+Rect WorkAreaOf(const Rect& frame) {
+    const RECT rect{frame.left, frame.top, frame.left + frame.width, frame.top + frame.height};
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info)) {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+    }
+    const RECT& work = info.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 std::wstring WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
@@ -52,7 +65,7 @@ TForm1::TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerI
     : geometry_(PlanFormGeometry(pixelsPerInch)), picture_(picture), reportError_(std::move(reportError)) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterFormClass(instance);
-    const Rect& frame = geometry_.frame;
+    const Rect frame = PlaceFrameInWorkArea(geometry_.frame, WorkAreaOf(geometry_.frame));
     window_ = CreateWindowExW(0, kFormClass, Wide(kForm1Description.caption).c_str(),
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left, frame.top,
                               frame.width, frame.height, owner, nullptr, instance, nullptr);

@@ -7,6 +7,7 @@
 //   edit-message.exe postquit       WM_QUIT posted to the window's thread
 //   edit-message.exe type TEXT      WM_SETTEXT with TEXT
 //   edit-message.exe click CAPTION  a click posted to the button of that caption
+//   edit-message.exe frame          the window's frame: "frame LEFT TOP WIDTH HEIGHT"
 //   edit-message.exe length         only the report
 // and, with no window needed:
 //   edit-message.exe box TEXT       a message box as the error box, with TEXT:
@@ -57,6 +58,12 @@ int wmain(int argc, wchar_t** argv) {
     if (edit == nullptr) {
         std::puts("no window");
         return 1;
+    }
+    if (what == L"frame") {
+        RECT frame{};
+        GetWindowRect(form, &frame);
+        std::printf("frame %ld %ld %ld %ld\n", frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+        return 0;
     }
     const std::wstring text(count, L'7');
     DWORD_PTR result = 0;
