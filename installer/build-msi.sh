@@ -62,8 +62,10 @@ msibuild "$out" -s "$subject" "$author" "x64;1049"
 # Condition table, which wixl does not write either.
 query "CREATE TABLE \`Condition\` (\`Feature_\` CHAR(38) NOT NULL, \`Level\` SHORT NOT NULL, \`Condition\` CHAR(255) PRIMARY KEY \`Feature_\`, \`Level\`)"
 query "INSERT INTO \`Condition\` (\`Feature_\`, \`Level\`, \`Condition\`) VALUES ('DesktopShortcut', 1, 'DESKTOPSHORTCUT = \"1\"')"
+# Exported inside the work folder: msiinfo writes the streams of a table (the
+# Icon table's icon) as files under a folder of the table's name, in the current one.
 for table in $(msiinfo tables "$out"); do
-    if msiinfo export "$out" "$table" 2>/dev/null | grep -aq '@[A-Za-z]*@'; then
+    if (cd "$work" && msiinfo export "$out" "$table" 2>/dev/null) | grep -aq '@[A-Za-z]*@'; then
         echo "build-msi.sh: a text placeholder is left in the table $table" >&2
         exit 1
     fi

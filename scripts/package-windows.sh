@@ -6,10 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-if [ -f scripts/install-deps-cross.sh ]; then bash scripts/install-deps-cross.sh windows; fi
+bash scripts/install-deps-cross.sh windows
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j 6 --target msi
+cmake --build --preset windows -j "$(nproc)" --target msi
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 msi=planet-exercise-$version-x64.msi
 mkdir -p build/package
