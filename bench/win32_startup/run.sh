@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j 4 --target program-first-paint minimal-window-first-paint >/dev/null
+cmake --build --preset windows -j "$(nproc)" --target program-first-paint minimal-window-first-paint >/dev/null
 
 build=$PWD/build/windows
 # A prefix of its own, so that the tests' wine server is never shared.
