@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up of two Windows programs under wine, in interleaved pairs, from the Linux side.
 
-measure.py PREFIX PAIRS PROGRAM.exe BASELINE.exe
+measure.py PREFIX PAIRS PROGRAM.exe BASELINE.exe [THEMED_BASELINE.exe]
 
 Each run starts wine on the program and takes the wall time from the wine
 process's start until the probe inside reports that the window and all its
@@ -9,7 +9,9 @@ children have painted ("painted" on its standard output), then waits for its
 end and takes its peak resident size (VmHWM, the ru_maxrss of the process,
 across wine's own re-executions). The wine server of PREFIX is kept running
 between the runs, as a desktop keeps it, and ended at the end. Prints the
-medians of the pairs and the ratios program / baseline."""
+medians of the pairs and the ratios program / baseline. A themed baseline (the
+baseline with the program's manifest, and so the themed common controls) joins
+each pair, and the ratios to it are printed beside."""
 import os
 import select
 import signal
@@ -69,7 +71,7 @@ def mark(ratio, goal):
     return "" if ratio <= goal else f"  (goal {goal})"
 
 
-def main(prefix, pairs, program, baseline):
+def main(prefix, pairs, program, baseline, themed=None):
     environment = wine_environment(prefix)
     # The prefix is made by the project's runner, whose server then ends; the
     # measured runs share one server that stays up until the end.
@@ -80,11 +82,13 @@ def main(prefix, pairs, program, baseline):
     try:
         # One run of each first, so that the wine processes of the prefix are up
         # and the file and font caches warm for both.
-        run_once(program, environment)
-        run_once(baseline, environment)
-        runs = {program: [], baseline: []}
+        sides = [program, baseline] + ([themed] if themed else [])
+        for executable in sides:
+            run_once(executable, environment)
+        runs = {executable: [] for executable in sides}
         for pair in range(pairs):
-            order = (program, baseline) if pair % 2 == 0 else (baseline, program)
+            # Each side first as often as the others, in turn.
+            order = sides[pair % len(sides):] + sides[:pair % len(sides)]
             for executable in order:
                 runs[executable].append(run_once(executable, environment))
     finally:
@@ -97,12 +101,18 @@ def main(prefix, pairs, program, baseline):
     p, b = median(program, 0), median(baseline, 0)
     print(f"full first paint under wine, median of {pairs} pairs: program {p:.1f} ms, minimal window {b:.1f} ms")
     print(f"  program / minimal window {p / b:.2f}{mark(p / b, TIME_GOAL)}")
+    if themed:
+        t = median(themed, 0)
+        print(f"  themed minimal window {t:.1f} ms; program / themed minimal window {p / t:.2f}")
     p, b = median(program, 1), median(baseline, 1)
     print(f"peak memory of the wine process (VmHWM): program {p / 1024:.1f} MiB, minimal window {b / 1024:.1f} MiB")
     print(f"  program / minimal window {p / b:.2f}{mark(p / b, MEMORY_GOAL)}")
+    if themed:
+        t = median(themed, 1)
+        print(f"  themed minimal window {t / 1024:.1f} MiB; program / themed minimal window {p / t:.2f}")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
-        sys.exit("usage: measure.py PREFIX PAIRS PROGRAM.exe BASELINE.exe")
-    main(sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4])
+    if len(sys.argv) not in (5, 6):
+        sys.exit("usage: measure.py PREFIX PAIRS PROGRAM.exe BASELINE.exe [THEMED_BASELINE.exe]")
+    main(sys.argv[1], int(sys.argv[2]), *sys.argv[3:])
