@@ -98,19 +98,17 @@ def main(prefix, pairs, program, baseline, themed=None):
     def median(executable, index):
         return statistics.median(run[index] for run in runs[executable])
 
-    p, b = median(program, 0), median(baseline, 0)
-    print(f"full first paint under wine, median of {pairs} pairs: program {p:.1f} ms, minimal window {b:.1f} ms")
-    print(f"  program / minimal window {p / b:.2f}{mark(p / b, TIME_GOAL)}")
-    if themed:
-        t = median(themed, 0)
-        print(f"  themed minimal window {t:.1f} ms; program / themed minimal window {p / t:.2f}")
-    p, b = median(program, 1), median(baseline, 1)
-    print(f"peak memory of the wine process (VmHWM): program {p / 1024:.1f} MiB, minimal window {b / 1024:.1f} MiB")
-    print(f"  program / minimal window {p / b:.2f}{mark(p / b, MEMORY_GOAL)}")
-    if themed:
-        t = median(themed, 1)
-        print(f"  themed minimal window {t / 1024:.1f} MiB; program / themed minimal window {p / t:.2f}")
-
+    # What each run gave: its index in a run, its title, its unit, the scale to
+    # that unit, and the goal.
+    for index, title, unit, scale, goal in (
+            (0, f"full first paint under wine, median of {pairs} pairs", "ms", 1, TIME_GOAL),
+            (1, "peak memory of the wine process (VmHWM)", "MiB", 1 / 1024, MEMORY_GOAL)):
+        p, b = median(program, index), median(baseline, index)
+        print(f"{title}: program {p * scale:.1f} {unit}, minimal window {b * scale:.1f} {unit}")
+        print(f"  program / minimal window {p / b:.2f}{mark(p / b, goal)}")
+        if themed:
+            t = median(themed, index)
+            print(f"  themed minimal window {t * scale:.1f} {unit}; program / themed minimal window {p / t:.2f}")
 
 if __name__ == "__main__":
     if len(sys.argv) not in (5, 6):
