@@ -1,7 +1,8 @@
 // libFuzzer target over the ICO reader, on the whole input as an icon file.
 // Aborts on any broken promise:
 // - the file has as many sizes as its directory has entries (none when its header
-//   is not an icon's), and an entry past either end reads as a null image;
+//   is not an icon's or its directory runs past its end), and an entry past
+//   either end of the directory reads as a null image;
 // - an image that reads is Format_ARGB32, and a PNG image is of the size that
 //   the sizes give for it, its own;
 // - a bitmap image is at most 1,024 pixels a side, and its colours are those that
@@ -34,9 +35,11 @@ unsigned Byte(const QByteArray& d, qsizetype i) { return i >= 0 && i < d.size() 
 unsigned Word(const QByteArray& d, qsizetype i) { return Byte(d, i) | Byte(d, i + 1) << 8; }
 std::uint32_t Long(const QByteArray& d, qsizetype i) { return Word(d, i) | std::uint32_t{Word(d, i + 2)} << 16; }
 
-// The directory's entry count: the header is reserved 0, type 1, count.
+// The directory's entry count: the header is reserved 0, type 1, count, then 16
+// bytes an entry; none when the directory is not all in the file.
 int EntryCount(const QByteArray& file) {
-    return file.size() >= 6 && Word(file, 0) == 0 && Word(file, 2) == 1 ? static_cast<int>(Word(file, 4)) : 0;
+    const int count = file.size() >= 6 && Word(file, 0) == 0 && Word(file, 2) == 1 ? static_cast<int>(Word(file, 4)) : 0;
+    return 6 + 16 * qsizetype{count} <= file.size() ? count : 0;
 }
 
 // Whether entry `index` points at a PNG image: its bytes start with the signature.
