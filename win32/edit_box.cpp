@@ -1,13 +1,12 @@
 #include "edit_box.h"
 
-#include <commctrl.h>
-
 #include <cwchar>
 
+#include "window_subclass.h"
 
 namespace {
 
-constexpr UINT_PTR kLengthLimitId = 1;
+constexpr wchar_t kLengthLimitTag[] = L"planet-exercise.edit.length-limit";
 
 // The clipboard's text, or nothing.
 std::wstring ClipboardText(HWND owner) {
@@ -38,8 +37,7 @@ bool LongerThanLimit(const wchar_t* text) {
     return text != nullptr && wcsnlen(text, static_cast<std::size_t>(kMaxEditLength) + 1) > kMaxEditLength;
 }
 
-LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                             DWORD_PTR /*data*/) {
+LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     // A text too long is refused before the box copies it, from this program or
     // another; the box's own limit holds only for what is typed or replaced.
     if (message == WM_SETTEXT && LongerThanLimit(reinterpret_cast<const wchar_t*>(lParam))) return FALSE;
@@ -57,7 +55,7 @@ LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         }
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return CallBehind(kLengthLimitTag, edit, message, wParam, lParam);
 }
 
 }  // namespace
@@ -67,6 +65,6 @@ HWND CreateEditBox(HWND parent, int id, const std::wstring& text) {
                                 ES_LEFT, 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
                                 GetModuleHandleW(nullptr), nullptr);
     SendMessageW(edit, EM_SETLIMITTEXT, kMaxEditLength, 0);
-    SetWindowSubclass(edit, &LengthLimit, kLengthLimitId, 0);
+    PutInFront(edit, kLengthLimitTag, &LengthLimit);
     return edit;
 }

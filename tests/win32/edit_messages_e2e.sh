@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Another program's messages to the real planet-exercise.exe's Edit1 under wine,
 # on the display of the X session it runs in:
-#   edit_messages_e2e.sh WINE-PREFIX PROGRAM.exe EDIT-MESSAGE.exe
+#   edit_messages_e2e.sh [--win32] WINE-PREFIX PROGRAM.exe EDIT-MESSAGE.exe
 # WM_SETTEXT of 32,768, 100,000, 1,000,000 and 4,000,000 characters is refused,
 # the text left as it was and the program answering; 32,767 are taken. A flood of
 # WM_CHAR, EM_REPLACESEL and WM_PASTE stop at 32,767 too. A quit posted to the
@@ -16,11 +16,13 @@ if ! command -v xdotool >/dev/null; then
   [ "${PLANET_REQUIRE_TOOLS:-0}" = 1 ] && exit 1
   exit 77
 fi
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run=(sh "$here/../../cmake/wine-run.sh")
+if [ "${1:-}" = --win32 ]; then wine_run+=(--win32); shift; fi
 prefix=$1
 program=$2
 sender=$3
-here=$(cd "$(dirname "$0")" && pwd)
-run() { sh "$here/../../cmake/wine-run.sh" "$prefix" "$@"; }
+run() { "${wine_run[@]}" "$prefix" "$@"; }
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 run "$program" &
 pid=$!

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real error box of planet-exercise.exe under wine, as drawn, against a box
 # drawn from the clean text, on the display of the X session it runs in:
-#   error_box_e2e.sh WINE-PREFIX PROGRAM.exe EDIT-MESSAGE.exe [PICTURES-DIR]
+#   error_box_e2e.sh [--win32] WINE-PREFIX PROGRAM.exe EDIT-MESSAGE.exe [PICTURES-DIR]
 # For a bad number, an empty box and a right-to-left quote in Edit1, Button2
 # shows the error box; its picture must equal, pixel for pixel, that of a
 # message box with the same caption, icon and button whose text holds no mark
@@ -10,6 +10,9 @@
 # Skips (77) when xdotool or ImageMagick is missing, and fails then under the
 # project's test command (PLANET_REQUIRE_TOOLS=1).
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run=(sh "$here/../../cmake/wine-run.sh")
+if [ "${1:-}" = --win32 ]; then wine_run+=(--win32); shift; fi
 prefix=$1
 program=$2
 sender=$3
@@ -22,9 +25,8 @@ for tool in xdotool import compare; do
   fi
 done
 mkdir -p "$pictures"
-here=$(cd "$(dirname "$0")" && pwd)
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-run() { sh "$here/../../cmake/wine-run.sh" "$prefix" "$@"; }
+run() { "${wine_run[@]}" "$prefix" "$@"; }
 
 run "$program" &
 pid=$!

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real planet-exercise.exe under wine at 192 pixels per inch, on the screen
 # of the X session it runs in (2560 x 1600, a laptop at 200 %):
-#   placement_e2e.sh WINE-PREFIX PROGRAM.exe EDIT-MESSAGE.exe [PICTURE.png]
+#   placement_e2e.sh [--win32] WINE-PREFIX PROGRAM.exe EDIT-MESSAGE.exe [PICTURE.png]
 # The window, 1614 x 1256 at twice its stored position (528, 540), would end at
 # 1796, below the screen: it opens moved up, at (528, 344), wholly on the screen.
 # The prefix is one of its own, set to 192 pixels per inch. With PICTURE, the
@@ -14,11 +14,16 @@ if ! command -v xdotool >/dev/null; then
   exit 77
 fi
 picture=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run=(sh "$here/../../cmake/wine-run.sh")
+loader=/usr/lib/wine/wine64
+[ -x "$loader" ] || loader=wine
+arch=win64
+if [ "${1:-}" = --win32 ]; then wine_run+=(--win32); loader=wine; arch=win32; shift; fi
 prefix=$1-192dpi
 program=$2
 sender=$3
-here=$(cd "$(dirname "$0")" && pwd)
-run() { sh "$here/../../cmake/wine-run.sh" "$prefix" "$@"; }
+run() { "${wine_run[@]}" "$prefix" "$@"; }
 fail() {
   echo "FAIL: $*" >&2
   WINEPREFIX=$prefix wineserver -k 2>/dev/null
@@ -41,8 +46,8 @@ WINEPREFIX=$prefix wineserver -w
 # as Windows does not: what the program asks for is read from wine's trace of
 # the window's creation.
 trace=$(mktemp)
-LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 WINEPREFIX=$prefix WINEDEBUG=+win WINEARCH=win64 \
-  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" wine "$program" 2>"$trace" &
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 WINEPREFIX=$prefix WINEDEBUG=+win WINEARCH=$arch \
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" "$loader" "$program" 2>"$trace" &
 pid=$!
 has_frame() { frame=$(run "$sender" frame 2>/dev/null | tr -d '\r'); [ -n "$frame" ] && [ "$frame" != "frame 0 0 0 0" ]; }
 until_true 60 has_frame || fail "no window"
