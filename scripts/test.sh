@@ -8,7 +8,9 @@
 #   test.sh --all  also the cross targets (scripts/cross-deps.list): the program
 #                  cross-built for arm64 with its tests under the emulator, and its
 #                  package; the Windows program with its tests under wine, and its
-#                  installer. Adding a foreign architecture to dpkg is said before.
+#                  installer; the exercise's libraries built for the browser with
+#                  their tests under node. Adding a foreign architecture to dpkg
+#                  is said before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,8 +52,12 @@ cross_windows() {
   run_preset windows
   bash scripts/package.sh --windows
 }
+cross_web() {
+  # The exercise's libraries built for the browser, their tests under node.
+  run_preset web
+}
 # Further cross targets go here: a function cross_NAME, and NAME in cross_targets.
-cross_targets=(arm64 windows)
+cross_targets=(arm64 windows web)
 for target in "${cross_targets[@]}"; do
   bash scripts/install-deps-cross.sh "$target"
   "cross_$target"
