@@ -14,7 +14,7 @@ set -euo pipefail
 target=$1
 dir=$(realpath -m "$2")
 toolchain=$(realpath "$3")
-jobs=6
+jobs=$(nproc)
 prefix="$dir/prefix"
 mkdir -p "$dir" "$prefix"
 
