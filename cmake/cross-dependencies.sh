@@ -134,8 +134,12 @@ if [ "$target" = web ]; then
 fi
 
 fetch_source libjpeg-turbo libjpeg-turbo libjpeg62-turbo-dev
-# Without SIMD (no assembler needed): the accurate integer IDCT and the fancy
-# upsampling give the same pixels either way.
+# For Windows with SIMD (nasm), as Debian builds it for Linux: the picture's
+# decode at the first paint takes a third of the time. The library has no SIMD
+# code for wasm. The accurate integer IDCT and the fancy upsampling give the same
+# pixels either way.
+simd=(-DWITH_SIMD=ON -DREQUIRE_SIMD=ON)
+[ "$target" = web ] && simd=(-DWITH_SIMD=OFF)
 build_cmake_project libjpeg-turbo "$dir/libjpeg-turbo" \
-    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
+    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON "${simd[@]}" -DWITH_TURBOJPEG=OFF
 build_cmake_project googletest /usr/src/googletest
