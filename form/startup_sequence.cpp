@@ -6,8 +6,8 @@
 int RunStartup(const StartupSteps& steps) {
     ResetArithmeticEnvironment();
     steps.readSettings();
-    steps.openApplication();
     try {
+        steps.openApplication();
         steps.createWindow();
     } catch (const Exception& error) {
         steps.reportFailure(ErrorBoxText(error.Message()));

@@ -6,9 +6,10 @@
 //   2. readSettings: what the window follows of the system's settings (the
 //      decimal separator), and what the platform needs before its first call;
 //   3. openApplication: the application object; where no screen can be used at
-//      all, the front end ends the process there in its own way;
+//      all, the front end may end the process there in its own way;
 //   4. createWindow: the window, hidden, on its background picture. An
-//      Exception there (a picture whose header cannot be read) ends the start:
+//      Exception of this step or the one before (a picture whose header cannot
+//      be read, a window the system does not make) ends the start:
 //      reportFailure says why, with ErrorBoxText of its message ("JPEG error
 //      #55."), and the exit code is kStartFailedExitCode. There is no window
 //      to show a result in, so the failure is no error box of the window's: on

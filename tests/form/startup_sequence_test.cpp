@@ -12,10 +12,13 @@ namespace {
 
 struct Recorder {
     std::vector<std::string> steps;
-    StartupSteps Steps(bool windowFails) {
+    StartupSteps Steps(bool windowFails, bool applicationFails = false) {
         return {
             [this] { steps.push_back("settings"); },
-            [this] { steps.push_back("application"); },
+            [this, applicationFails] {
+                steps.push_back("application");
+                if (applicationFails) throw Exception("CreateWindowExW failed for the application window");
+            },
             [this, windowFails] {
                 steps.push_back("window");
                 if (windowFails) throw Exception("JPEG error #55");
@@ -43,6 +46,11 @@ TEST(RunStartup, AWindowThatCannotBeMadeIsReportedWithItsFullStopAndEndsWithOne)
     EXPECT_EQ(RunStartup(recorder.Steps(true)), 1);
     EXPECT_EQ(recorder.steps,
               (std::vector<std::string>{"settings", "application", "window", "failure: JPEG error #55."}));
+    recorder.steps.clear();
+    EXPECT_EQ(RunStartup(recorder.Steps(false, true)), 1);
+    EXPECT_EQ(recorder.steps,
+              (std::vector<std::string>{"settings", "application",
+                                        "failure: CreateWindowExW failed for the application window."}));
 }
 
 }  // namespace

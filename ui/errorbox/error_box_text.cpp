@@ -4,9 +4,6 @@
 
 #include "error_box_rules.h"
 
-namespace {
-
-// Qt's grapheme clusters of text, counted in code points.
 std::vector<std::size_t> QtGraphemeEnds(std::u32string_view text) {
     const QString utf16 = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, utf16);
@@ -20,8 +17,6 @@ std::vector<std::size_t> QtGraphemeEnds(std::u32string_view text) {
     }
     return ends;
 }
-
-}  // namespace
 
 QString ErrorBoxDisplayText(std::string_view text, std::optional<QuotedSpan> quoted) {
     const std::string shown = ErrorBoxShownText(text, quoted, QtGraphemeEnds);
