@@ -1,30 +1,23 @@
 #pragma once
-// What a screen reader has of the window: each edit box named by what its
-// labels say ("Радиус орбиты спутника r, М"; a hint box after "Подсказка: "),
-// through the system's dynamic annotation, since the labels are painted and
-// are no windows a reader could take the name from; each button described by
-// what its last press showed; and each press announced by a UI Automation
-// notification where the system has one.
+// What a screen reader has of the window: each edit box named by its row of the
+// edit boxes' table (edit_boxes.h), through the system's dynamic annotation,
+// since the labels are painted and are no windows a reader could take the name
+// from; each button described, and each press announced by a UI Automation
+// notification where the system has one, in the words of spoken_texts.h.
 #include <windows.h>
 
+#include <map>
 #include <string>
-#include <string_view>
+
+#include "spoken_texts.h"
 
 class TForm1;
 struct IAccPropServices;
 
-// The accessible name of an edit box of the window ("Edit1" ... "Edit9"); empty
-// for another name.
-std::wstring AccessibleEditName(std::string_view edit);
-
-// Button2's description for what the window shows: the hint marker with the
-// three hint values, e.g. "Подсказка! М = 1 Гр, v = 4,18666666666667 М³, р = 0,24 Гр/м³";
-// empty before the hint is given.
-std::wstring HintSummary(const TForm1& form);
-
 class WindowAccessibility {
 public:
-    // Names form's edit boxes and takes over its results for the reader.
+    // Names form's edit boxes, describes its buttons and takes over its results
+    // for the reader.
     explicit WindowAccessibility(TForm1& form);
     ~WindowAccessibility();
     WindowAccessibility(const WindowAccessibility&) = delete;
@@ -32,12 +25,15 @@ public:
 
     // Whether the system took the names.
     bool Annotated() const { return annotated_; }
-    // The last text announced, and whether the system had a notification for it.
+    // The last text handed to the system's notification; empty while none was,
+    // where the system has no notification.
     const std::wstring& LastAnnouncement() const { return lastAnnouncement_; }
-    bool Notified() const { return notified_; }
+    // The last description handed to the system for a button; empty while none was.
+    std::wstring DescriptionOf(HWND button) const;
 
 private:
-    void ResultsShown(bool verdict);
+    void ResultsShown(FormAction action);
+    void DescribeButtons();
     void Describe(HWND button, const std::wstring& description);
     void Announce(HWND source, const std::wstring& text);
 
@@ -46,5 +42,5 @@ private:
     bool comStarted_ = false;
     bool annotated_ = false;
     std::wstring lastAnnouncement_;
-    bool notified_ = false;
+    std::map<HWND, std::wstring> descriptions_;
 };

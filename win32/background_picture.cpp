@@ -12,10 +12,10 @@ namespace {
 int DibStride(int width) { return (width + 3) & ~3; }
 
 // A top-down device-independent section of width x height; its bits come back in bits.
-HBITMAP CreateSection(const BITMAPINFO& info, void** bits) {
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, bits, nullptr, 0);
-    ReleaseDC(nullptr, screen);
+OwnedBitmap CreateSection(const BITMAPINFO& info, void** bits) {
+    const ScreenDC screen;
+    OwnedBitmap bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, bits, nullptr, 0));
+    if (!bitmap) throw Exception("Out of system resources");
     return bitmap;
 }
 
@@ -25,10 +25,6 @@ bool IsPaletteDisplay(HDC dc) { return GetDeviceCaps(dc, BITSPIXEL) * GetDeviceC
 
 BackgroundPicture::BackgroundPicture(std::span<const std::uint8_t> data)
     : data_(data), header_(ReadJpegHeader(data)) {}
-
-BackgroundPicture::~BackgroundPicture() {
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-}
 
 void BackgroundPicture::DecodeStretched(int width, int height) {
     const Bitmap24 stretched = DecodeJpegStretched(data_, width, height, ChannelOrder::Bgr);
@@ -40,10 +36,9 @@ void BackgroundPicture::DecodeStretched(int width, int height) {
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateSection(info, &bits);
-    if (bitmap == nullptr) throw Exception("Out of system resources");
+    OwnedBitmap bitmap = CreateSection(info, &bits);
     std::memcpy(bits, stretched.Bits(), stretched.SizeInBytes());
-    bitmap_ = bitmap;
+    bitmap_ = std::move(bitmap);
 }
 
 void BackgroundPicture::DecodeIndexed() {
@@ -64,15 +59,14 @@ void BackgroundPicture::DecodeIndexed() {
         info.colours[i] = {static_cast<BYTE>(rgb), static_cast<BYTE>(rgb >> 8), static_cast<BYTE>(rgb >> 16), 0};
     }
     void* bits = nullptr;
-    HBITMAP bitmap = CreateSection(reinterpret_cast<const BITMAPINFO&>(info), &bits);
-    if (bitmap == nullptr) throw Exception("Out of system resources");
+    OwnedBitmap bitmap = CreateSection(reinterpret_cast<const BITMAPINFO&>(info), &bits);
     const int stride = DibStride(picture.width);
     for (int y = 0; y < picture.height; ++y) {
         std::memcpy(static_cast<std::uint8_t*>(bits) + static_cast<std::size_t>(y) * stride,
                     picture.indices.data() + static_cast<std::size_t>(y) * picture.width,
                     static_cast<std::size_t>(picture.width));
     }
-    bitmap_ = bitmap;
+    bitmap_ = std::move(bitmap);
     indexed_ = true;
 }
 
@@ -80,19 +74,18 @@ void BackgroundPicture::Paint(HDC dc, const RECT& target, bool paletteDisplay) {
     const int width = target.right - target.left;
     const int height = target.bottom - target.top;
     if (width <= 0 || height <= 0) return;
-    if (bitmap_ == nullptr) {
+    if (!bitmap_) {
         if (paletteDisplay) DecodeIndexed();
         else DecodeStretched(width, height);
     }
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap_);
+    const OwnedMemoryDC source(CreateCompatibleDC(dc));
+    const SelectedObject selected(source.Get(), bitmap_.Get());
     if (indexed_) {
         SetStretchBltMode(dc, HALFTONE);
         SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, target.left, target.top, width, height, source, 0, 0, header_.width, header_.height, SRCCOPY);
+        StretchBlt(dc, target.left, target.top, width, height, source.Get(), 0, 0, header_.width, header_.height,
+                   SRCCOPY);
     } else {
-        BitBlt(dc, target.left, target.top, width, height, source, 0, 0, SRCCOPY);
+        BitBlt(dc, target.left, target.top, width, height, source.Get(), 0, 0, SRCCOPY);
     }
-    SelectObject(source, old);
-    DeleteDC(source);
 }

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "jpeg_decoder.h"
+#include "owned_handles.h"
 
 // Whether dc's display has 8 bits per pixel or less.
 bool IsPaletteDisplay(HDC dc);
@@ -17,12 +18,11 @@ public:
     // Reads the header of data, which must outlive the picture; raises
     // "JPEG error #<n>" when it cannot be read.
     explicit BackgroundPicture(std::span<const std::uint8_t> data);
-    ~BackgroundPicture();
     BackgroundPicture(const BackgroundPicture&) = delete;
     BackgroundPicture& operator=(const BackgroundPicture&) = delete;
 
     const JpegHeader& Header() const { return header_; }
-    bool Decoded() const { return bitmap_ != nullptr; }
+    bool Decoded() const { return static_cast<bool>(bitmap_); }
 
     // Paints the whole picture stretched to target on dc, decoding it first if
     // it is not yet; raises "JPEG error #<n>" when the body is damaged. On a
@@ -39,6 +39,6 @@ private:
 
     std::span<const std::uint8_t> data_;
     JpegHeader header_;
-    HBITMAP bitmap_ = nullptr;
+    OwnedBitmap bitmap_;
     bool indexed_ = false;
 };

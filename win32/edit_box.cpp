@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "edit_limit.h"
+#include "system_calls.h"
 
 namespace {
 
@@ -15,6 +17,9 @@ std::wstring ClipboardText(HWND owner) {
         if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
             text = chars;
             GlobalUnlock(data);
+        } else {
+            // Nothing is pasted: say which call failed where a debugger listens.
+            OutputDebugStringW(L"planet-exercise: GlobalLock failed for the clipboard's text\n");
         }
     }
     CloseClipboard();
@@ -26,8 +31,7 @@ bool Fits(HWND edit, std::size_t inserted) {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::size_t kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
-    return kept + inserted <= static_cast<std::size_t>(kMaxEditLength);
+    return EditFits(static_cast<std::size_t>(GetWindowTextLengthW(edit)), end - start, inserted);
 }
 
 LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
@@ -49,9 +53,9 @@ LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 HWND CreateEditBox(HWND parent, int id, const std::wstring& text) {
-    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL |
-                                ES_LEFT, 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND edit = CreateCheckedWindow(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
+                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, 0, 0, 0, 0, parent,
+                                    reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, "an edit box");
     SendMessageW(edit, EM_SETLIMITTEXT, kMaxEditLength, 0);
     SetWindowSubclass(edit, &LengthLimit, kLengthLimitId, 0);
     return edit;

@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include "owned_handles.h"
 #include "wide_text.h"
 
 namespace {
@@ -7,18 +8,12 @@ namespace {
 // A device context of the screen for measuring, with font selected for its lifetime.
 class ScreenMeasure {
 public:
-    explicit ScreenMeasure(HFONT font) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, font)) {}
-    ~ScreenMeasure() {
-        SelectObject(dc_, old_);
-        ReleaseDC(nullptr, dc_);
-    }
-    ScreenMeasure(const ScreenMeasure&) = delete;
-    ScreenMeasure& operator=(const ScreenMeasure&) = delete;
-    HDC dc() const { return dc_; }
+    explicit ScreenMeasure(HFONT font) : selected_(screen_.Get(), font) {}
+    HDC dc() const { return screen_.Get(); }
 
 private:
-    HDC dc_;
-    HGDIOBJ old_;
+    ScreenDC screen_;
+    SelectedObject selected_;
 };
 
 }  // namespace
@@ -56,8 +51,6 @@ std::vector<int> CharacterEnds(HFONT font, std::wstring_view text) {
 }
 
 int ZeroHeight(int characterHeight) {
-    HFONT font = CreateArialFont(characterHeight, FontStyle::Regular);
-    const int height = MeasureText(font, L"0").cy;
-    DeleteObject(font);
-    return height;
+    const OwnedFont font(CreateArialFont(characterHeight, FontStyle::Regular));
+    return MeasureText(font.Get(), L"0").cy;
 }

@@ -2,6 +2,8 @@
 // buttons' descriptions after a press, and the press announced.
 #include <oleacc.h>
 
+#include "expected_behaviour.h"
+#include "wide_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -26,26 +28,6 @@ protected:
     }
 };
 
-TEST(AccessibleEditNameTest, EachEditBoxIsNamedByItsQuantityAndUnit) {
-    struct Case {
-        const char* edit;
-        const char* name;
-    };
-    const Case cases[] = {
-        {"Edit1", "Радиус орбиты спутника r, М"},
-        {"Edit3", "Радиус планеты R, М"},
-        {"Edit5", "Скорость спутника V, М/с"},
-        {"Edit2", "Масса планеты, Гр"},
-        {"Edit7", "Объём планеты, М³"},
-        {"Edit4", "Средняя плотность планеты, Гр/м³"},
-        {"Edit6", "Подсказка: М, Гр"},
-        {"Edit8", "Подсказка: v, М³"},
-        {"Edit9", "Подсказка: р, Гр/м³"},
-        {"Button1", ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Narrow(AccessibleEditName(c.edit)), c.name) << c.edit;
-}
-
 // Where the system keeps dynamic annotations, the reader reads the names; wine
 // 8.0 answers SetHwndPropStr with E_NOTIMPL, which this test then reports and skips.
 TEST_F(AccessibilityTest, AReaderReadsEachEditBoxByItsName) {
@@ -59,19 +41,44 @@ TEST_F(AccessibilityTest, ButtonsAreReadByTheirCaptions) {
     EXPECT_EQ(AccessibleName(Child("Button2")), "Вывести подсказку");
 }
 
-TEST_F(AccessibilityTest, EachPressAnnouncesWhatItShowed) {
-    SetText("Edit1", L"1");
-    SetText("Edit3", L"1");
-    SetText("Edit5", L"1");
-    SetText("Edit4", L"3581012041,74983");
-    Click("Button1");
-    EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()), "Задача решена верно!");
-    Click("Button2");
-    EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()),
-              "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³");
-    EXPECT_EQ(Narrow(HintSummary(Form())), Narrow(Accessibility().LastAnnouncement()));
+// Whether the system has UI Automation's notification, which wine 8.0 lacks.
+bool SystemHasNotification() {
+    HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
+    if (automation == nullptr) return false;
+    const bool has = GetProcAddress(automation, "UiaRaiseNotificationEvent") != nullptr;
+    FreeLibrary(automation);
+    return has;
 }
 
-TEST_F(AccessibilityTest, BeforeTheHintTheHintSummaryIsEmpty) { EXPECT_TRUE(HintSummary(Form()).empty()); }
+// What every front end must say (expected_behaviour.h): after each press the
+// descriptions the buttons were given and the text that reached the system's
+// notification; each case on a fresh window.
+TEST_F(AccessibilityTest, EachPressIsHeardInTheWordsOfEveryFrontEnd) {
+    const bool notifies = SystemHasNotification();
+    for (const AnnouncementCase& c : kAnnouncementCases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &kAnnouncementCases[0]) {
+            TearDown();
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        EXPECT_EQ(Narrow(Accessibility().DescriptionOf(Child("Button1"))), kFreshButton1Description);
+        EXPECT_EQ(Narrow(Accessibility().DescriptionOf(Child("Button2"))), kFreshButton2Description);
+        const std::pair<const char*, const char*> typed[] = {
+            {"Edit1", c.typed.Edit1}, {"Edit3", c.typed.Edit3}, {"Edit5", c.typed.Edit5}, {"Edit4", c.typed.Edit4}};
+        for (const auto& [edit, text] : typed)
+            if (*text != '\0') SetText(edit, Wide(text));
+        for (const HeardAfterPress& press : c.presses) {
+            if (press.button == nullptr) break;
+            SCOPED_TRACE(press.button);
+            PressKey(VK_SPACE, false, Child(press.button));
+            if (notifies) EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()), press.announced);
+            else EXPECT_EQ(Accessibility().LastAnnouncement(), L"") << "nothing can reach a notification the system lacks";
+            EXPECT_EQ(Narrow(Accessibility().DescriptionOf(Child("Button1"))), press.button1Description);
+            EXPECT_EQ(Narrow(Accessibility().DescriptionOf(Child("Button2"))), press.button2Description);
+        }
+    }
+    if (!notifies) GTEST_SKIP() << "the descriptions were checked; the system has no UiaRaiseNotificationEvent (wine 8.0), "
+                                   "so no announcement could reach it";
+}
 
 }  // namespace
