@@ -1,13 +1,12 @@
 #include "edit_box.h"
 
-#include <commctrl.h>
-
 #include "edit_limit.h"
 #include "system_calls.h"
+#include "window_subclass.h"
 
 namespace {
 
-constexpr UINT_PTR kLengthLimitId = 1;
+constexpr wchar_t kLengthLimitTag[] = L"planet-exercise.edit.length-limit";
 
 // The clipboard's text, or nothing.
 std::wstring ClipboardText(HWND owner) {
@@ -34,8 +33,7 @@ bool Fits(HWND edit, std::size_t inserted) {
     return EditFits(static_cast<std::size_t>(GetWindowTextLengthW(edit)), end - start, inserted);
 }
 
-LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                             DWORD_PTR /*data*/) {
+LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PASTE) {
         const std::wstring text = ClipboardText(edit);
         // A line break ends what a single-line box takes of a paste.
@@ -47,7 +45,7 @@ LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         }
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return CallBehind(kLengthLimitTag, edit, message, wParam, lParam);
 }
 
 }  // namespace
@@ -57,6 +55,6 @@ HWND CreateEditBox(HWND parent, int id, const std::wstring& text) {
                                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, 0, 0, 0, 0, parent,
                                     reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, "an edit box");
     SendMessageW(edit, EM_SETLIMITTEXT, kMaxEditLength, 0);
-    SetWindowSubclass(edit, &LengthLimit, kLengthLimitId, 0);
+    PutInFront(edit, kLengthLimitTag, &LengthLimit);
     return edit;
 }

@@ -1,11 +1,20 @@
 // Form1's own painting: its background colour where the picture does not
 // cover, the picture, then each label in table order, transparent.
+#include <algorithm>
 #include <optional>
 
 #include "form1.h"
 #include "window_description.h"
 
 namespace {
+
+// Rows of the client area drawn off screen at a time.
+constexpr int kBandHeight = 64;
+
+bool Intersects(const RECT& a, const RECT& b) {
+    RECT common;
+    return IntersectRect(&common, &a, &b) != FALSE;
+}
 
 // The system colour index of a colour the window takes from the system.
 int SystemColourIndex(SystemColour colour) {
@@ -48,16 +57,20 @@ private:
 
 }  // namespace
 
+// Drawn off screen a band of rows at a time, each band whole, picture and
+// labels, before it is copied to the screen: no label is seen without its
+// picture, and the buffer holds a band, not the whole window.
 void TForm1::Paint() {
     std::exception_ptr failure;
     {
         const PaintScope paint(window_);
         HDC screen = paint.Dc();
-        RECT client;
-        GetClientRect(window_, &client);
-        // Drawn off screen first, so that no label is seen without its picture.
+        const RECT dirty = paint.Area();
+        const int width = dirty.right - dirty.left;
+        if (width <= 0 || dirty.bottom <= dirty.top) return;
         const OwnedMemoryDC dc(CreateCompatibleDC(screen));
-        const OwnedBitmap buffer(CreateCompatibleBitmap(screen, client.right, client.bottom));
+        const OwnedBitmap buffer(
+            CreateCompatibleBitmap(screen, width, std::min<int>(kBandHeight, dirty.bottom - dirty.top)));
         const SelectedObject bufferSelected(dc.Get(), buffer.Get());
         // A display of 256 colours or fewer shows the picture in the system's
         // halftone palette, which its halftone stretch draws in.
@@ -69,35 +82,42 @@ void TForm1::Paint() {
             screenPalette.emplace(screen, palette_.Get());
             bufferPalette.emplace(dc.Get(), palette_.Get());
         }
-        FillRect(dc.Get(), &client, GetSysColorBrush(SystemColourIndex(kForm1Description.background)));
+        SetBkMode(dc.Get(), TRANSPARENT);
+        const SelectedObject fontKept(dc.Get(), GetCurrentObject(dc.Get(), OBJ_FONT));
         const RECT picture{pictureRect_.left - scroll_.x, pictureRect_.top - scroll_.y,
                            pictureRect_.left + pictureRect_.width - scroll_.x,
                            pictureRect_.top + pictureRect_.height - scroll_.y};
-        try {
-            picture_.Paint(dc.Get(), picture);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        SetBkMode(dc.Get(), TRANSPARENT);
-        const SelectedObject fontKept(dc.Get(), GetCurrentObject(dc.Get(), OBJ_FONT));
-        for (const Label& label : labels_) {
-            if (label.caption.empty()) continue;
-            SelectObject(dc.Get(), label.font.Get());
-            SetTextColor(dc.Get(), label.colour);
-            RECT place{label.rect.left - scroll_.x, label.rect.top - scroll_.y,
-                       label.rect.left + label.rect.width - scroll_.x, label.rect.top + label.rect.height - scroll_.y};
-            if (label.advances.size() == label.caption.size()) {
-                // Condensed: each character at its own advance.
-                ExtTextOutW(dc.Get(), place.left, place.top, 0, nullptr, label.caption.c_str(),
-                            static_cast<UINT>(label.caption.size()), label.advances.data());
-            } else {
-                DrawTextW(dc.Get(), label.caption.c_str(), static_cast<int>(label.caption.size()), &place,
-                          DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        for (int top = dirty.top; top < dirty.bottom; top += kBandHeight) {
+            const RECT band{dirty.left, top, dirty.right, std::min<LONG>(top + kBandHeight, dirty.bottom)};
+            // The band's client coordinates fall on the buffer's origin.
+            SetViewportOrgEx(dc.Get(), -band.left, -band.top, nullptr);
+            FillRect(dc.Get(), &band, GetSysColorBrush(SystemColourIndex(kForm1Description.background)));
+            if (!failure && Intersects(band, picture)) {
+                try {
+                    picture_.Paint(dc.Get(), picture);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
             }
+            for (const Label& label : labels_) {
+                RECT place{label.rect.left - scroll_.x, label.rect.top - scroll_.y,
+                           label.rect.left + label.rect.width - scroll_.x,
+                           label.rect.top + label.rect.height - scroll_.y};
+                if (label.caption.empty() || !Intersects(band, place)) continue;
+                SelectObject(dc.Get(), label.font.Get());
+                SetTextColor(dc.Get(), label.colour);
+                if (label.advances.size() == label.caption.size()) {
+                    // Condensed: each character at its own advance.
+                    ExtTextOutW(dc.Get(), place.left, place.top, 0, nullptr, label.caption.c_str(),
+                                static_cast<UINT>(label.caption.size()), label.advances.data());
+                } else {
+                    DrawTextW(dc.Get(), label.caption.c_str(), static_cast<int>(label.caption.size()), &place,
+                              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+                }
+            }
+            BitBlt(screen, band.left, band.top, width, band.bottom - band.top, dc.Get(), band.left, band.top,
+                   SRCCOPY);
         }
-        const RECT& area = paint.Area();
-        BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, dc.Get(), area.left,
-               area.top, SRCCOPY);
     }
     // A damaged picture is reported once the paint is over.
     if (failure && reportError_) reportError_(failure);

@@ -31,7 +31,7 @@ TEST(SpokenNumber, SaysTheSignSeparatorAndExponentInWordsAndLeavesTheDigits) {
 // A box's text that is no number as the formatter writes one is said as it is.
 TEST(SpokenNumber, LeavesOtherTextsAsTheyAre) {
     for (const char* text : {"", "-", " 1", "1 ", "1,", ",5", "1,5E", "1,5E-", "E5", "1,5e3", "1 000", "abc", "INF",
-                             "NAN", "1,2,3", "--1", "1E5,5"})
+                             "NAN", "1,2,3", "--1", "1E5,5", "1,5\n", "١٢"})
         EXPECT_EQ(SpokenNumber(text), text) << text;
 }
 

@@ -31,7 +31,7 @@ bool CloseMessageBoxWhile(const std::function<void()>& show, const std::function
             HWND box = nullptr;
             EnumThreadWindows(
                 thread,
-                [](HWND window, LPARAM result) {
+                [](HWND window, LPARAM result) CALLBACK -> BOOL {
                     wchar_t name[16] = {};
                     GetClassNameW(window, name, 16);
                     if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;

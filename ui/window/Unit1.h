@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <array>
 
+#include "accessible_form_registry.h"
 #include "embedded_assets.h"
 #include "exercise_actions.h"
 #include "edit_boxes.h"
@@ -61,6 +62,10 @@ protected:
 
 private:
     void FitOuterSizeToFrame();
+
+    // First of the members: the window is known to its accessibility
+    // interfaces before it makes its controls.
+    AccessibleFormRegistration accessibility_{*this, *this};
 
     bool outerSizeFitted_ = false;
     // The edit boxes, in the order of their table's rows.
