@@ -10,5 +10,6 @@
 // The longest text an edit box takes, also the system's own default limit.
 inline constexpr int kMaxEditLength = 32767;
 
-// Creates an edit box child of parent with identifier id and text.
-HWND CreateEditBox(HWND parent, int id, const std::wstring& text);
+// Creates an edit box child of parent with identifier id and text, at place in
+// parent's client area.
+HWND CreateEditBox(HWND parent, int id, const std::wstring& text, const RECT& place);

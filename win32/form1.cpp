@@ -103,13 +103,14 @@ void TForm1::CreateControls() {
                 HFONT font = CreateTextFont(control.font.family, place.fontHeight, control.font.style);
                 const bool edit = control.kind == ControlKind::Edit;
                 if (edit) rect.height = geometry_.editHeight;
-                HWND child = edit ? CreateEditBox(window_, id, Wide(control.caption))
+                // Made at their place: moving each afterwards costs the start a round of messages.
+                const RECT place{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+                HWND child = edit ? CreateEditBox(window_, id, Wide(control.caption), place)
                                   : CreateWindowExW(0, L"BUTTON", Wide(control.caption).c_str(),
-                                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0,
-                                                    0, 0, 0, window_, reinterpret_cast<HMENU>(INT_PTR{id}), instance,
-                                                    nullptr);
+                                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
+                                                    rect.left, rect.top, rect.width, rect.height, window_,
+                                                    reinterpret_cast<HMENU>(INT_PTR{id}), instance, nullptr);
                 SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-                MoveWindow(child, rect.left, rect.top, rect.width, rect.height, FALSE);
                 children_.push_back({&control, child, rect, font, ToColorRef(control.colour)});
                 tabbed.emplace_back(control.tabIndex, child);
                 break;
