@@ -4,20 +4,22 @@
 
 namespace {
 
-// A device context of the screen for measuring, with font selected for its lifetime.
+// The screen's measure: a memory device context of the display, made once for
+// the process (a screen context taken and given back for each measure cost the
+// start a round trip each), with font selected for the measure's lifetime.
 class ScreenMeasure {
 public:
-    explicit ScreenMeasure(HFONT font) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, font)) {}
-    ~ScreenMeasure() {
-        SelectObject(dc_, old_);
-        ReleaseDC(nullptr, dc_);
-    }
+    explicit ScreenMeasure(HFONT font) : old_(SelectObject(Context(), font)) {}
+    ~ScreenMeasure() { SelectObject(Context(), old_); }
     ScreenMeasure(const ScreenMeasure&) = delete;
     ScreenMeasure& operator=(const ScreenMeasure&) = delete;
-    HDC dc() const { return dc_; }
+    HDC dc() const { return Context(); }
 
 private:
-    HDC dc_;
+    static HDC Context() {
+        static const HDC context = CreateCompatibleDC(nullptr);
+        return context;
+    }
     HGDIOBJ old_;
 };
 
