@@ -50,9 +50,10 @@ LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-HWND CreateEditBox(HWND parent, int id, const std::wstring& text) {
+HWND CreateEditBox(HWND parent, int id, const std::wstring& text, const RECT& place) {
     HWND edit = CreateCheckedWindow(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
-                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, 0, 0, 0, 0, parent,
+                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, place.left,
+                                    place.top, place.right - place.left, place.bottom - place.top, parent,
                                     reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, "an edit box");
     SendMessageW(edit, EM_SETLIMITTEXT, kMaxEditLength, 0);
     PutInFront(edit, kLengthLimitTag, &LengthLimit);

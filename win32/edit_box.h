@@ -9,6 +9,6 @@
 
 #include "edit_limit.h"
 
-// Creates an edit box child of parent with identifier id and text; raises
-// where the system makes none.
-HWND CreateEditBox(HWND parent, int id, const std::wstring& text);
+// Creates an edit box child of parent with identifier id and text, at place in
+// parent's client area; raises where the system makes none.
+HWND CreateEditBox(HWND parent, int id, const std::wstring& text, const RECT& place);

@@ -5,14 +5,19 @@
 
 namespace {
 
-// A device context of the screen for measuring, with font selected for its lifetime.
+// The screen's measure: a memory device context of the display, made once for
+// the process (a screen context taken and given back for each measure cost the
+// start a round trip each), with font selected for the measure's lifetime.
 class ScreenMeasure {
 public:
-    explicit ScreenMeasure(HFONT font) : selected_(screen_.Get(), font) {}
-    HDC dc() const { return screen_.Get(); }
+    explicit ScreenMeasure(HFONT font) : selected_(Context(), font) {}
+    HDC dc() const { return Context(); }
 
 private:
-    ScreenDC screen_;
+    static HDC Context() {
+        static const OwnedMemoryDC context(CreateCompatibleDC(nullptr));
+        return context.Get();
+    }
     SelectedObject selected_;
 };
 

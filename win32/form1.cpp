@@ -82,13 +82,14 @@ void TForm1::CreateControls() {
                 OwnedFont font(CreateTextFont(control.font.family, place.fontHeight, control.font.style));
                 const bool edit = control.kind == ControlKind::Edit;
                 if (edit) rect.height = geometry_.editHeight;
-                HWND child = edit ? CreateEditBox(window_, id, Wide(control.caption))
+                // Made at their place: moving each afterwards costs the start a round of messages.
+                const RECT place{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+                HWND child = edit ? CreateEditBox(window_, id, Wide(control.caption), place)
                                   : CreateCheckedWindow(0, L"BUTTON", Wide(control.caption).c_str(),
                                                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
-                                                        0, 0, 0, 0, window_, reinterpret_cast<HMENU>(INT_PTR{id}),
-                                                        nullptr, control.name);
+                                                        rect.left, rect.top, rect.width, rect.height, window_,
+                                                        reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, control.name);
                 SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
-                MoveWindow(child, rect.left, rect.top, rect.width, rect.height, FALSE);
                 if (const EditBoxRow* row = EditBoxRowNamed(control.name))
                     edits_[static_cast<std::size_t>(row - EditBoxRows().data())] = child;
                 const std::string_view name = control.name;
