@@ -1,6 +1,8 @@
 #include "format_number.h"
 
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "power_of_ten.h"
 
@@ -25,12 +27,37 @@ struct DecimalForm {
     bool negative = false;
 };
 
-// Marks the value as read and written by an instruction at this point, so that
-// no operation on it moves across the environment scope around the conversion.
-template <typename T>
-inline void Pin(T& value) {
-    asm volatile("" : "+m"(value));
-}
+// The text as it is written, in place; the string is made once, at the end,
+// and holds a short text without a heap block.
+class Text {
+public:
+    void Put(char c) { chars_[size_++] = c; }
+    void Put(std::string_view s) {
+        std::memcpy(chars_ + size_, s.data(), s.size());
+        size_ += s.size();
+    }
+    void Repeat(char c, std::size_t n) {
+        std::memset(chars_ + size_, c, n);
+        size_ += n;
+    }
+    // n >= 0 in decimal, without leading zeros.
+    void PutDecimal(int n) {
+        char reversed[10];
+        std::size_t count = 0;
+        do {
+            reversed[count++] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+        while (count > 0) Put(reversed[--count]);
+    }
+    std::string String() const { return std::string(chars_, size_); }
+
+private:
+    // The longest text has 22 characters: "-", 15 digits with a separator, "E-"
+    // and four exponent digits ("-0," with three zeros and 15 digits has 21).
+    char chars_[32];
+    std::size_t size_ = 0;
+};
 
 // Returns the decimal form of x, rounded to 15 digits by its 16th digit.
 DecimalForm ToDecimal(Extended x) {
@@ -97,55 +124,55 @@ std::string FormatNumber(Extended x, char separator) {
         // The default environment; the caller's comes back, flags included. The
         // conversion computes in Extended and integers alone.
         DefaultEnvironmentScope environment;
-        Pin(x);
+        // No operation on x moves before the scope, nor one for the form after it.
+        CompletedHere(&x);
         form = ToDecimal(x);
-        Pin(form);
+        CompletedHere(&form);
     }
     if (form.kind == DecimalForm::Kind::NaN) return "NAN";
     if (form.kind == DecimalForm::Kind::Infinity) return form.negative ? "-INF" : "INF";
 
     const std::string_view digits(form.digits, static_cast<std::size_t>(form.count));
     const int e = form.exponent;
-    std::string text;
-    text.reserve(32);
+    Text text;
     // The sign.
-    if (form.negative) text += '-';
+    if (form.negative) text.Put('-');
     // Zero.
     if (digits.empty()) {
-        text += '0';
-        return text;
+        text.Put('0');
+        return text.String();
     }
     // Fixed notation for -3 <= E <= 15.
     if (e >= -3 && e <= 15) {
         if (e >= 1) {
             const auto whole = static_cast<std::size_t>(e);
             if (digits.size() >= whole) {
-                text += digits.substr(0, whole);
+                text.Put(digits.substr(0, whole));
                 if (digits.size() > whole) {
-                    text += separator;
-                    text += digits.substr(whole);
+                    text.Put(separator);
+                    text.Put(digits.substr(whole));
                 }
             } else {
-                text += digits;
-                text.append(whole - digits.size(), '0');
+                text.Put(digits);
+                text.Repeat('0', whole - digits.size());
             }
         } else {
-            text += '0';
-            text += separator;
-            text.append(static_cast<std::size_t>(-e), '0');
-            text += digits;
+            text.Put('0');
+            text.Put(separator);
+            text.Repeat('0', static_cast<std::size_t>(-e));
+            text.Put(digits);
         }
-        return text;
+        return text.String();
     }
     // Scientific notation: d[,ddd]E[-]x.
-    text += digits[0];
+    text.Put(digits[0]);
     if (digits.size() > 1) {
-        text += separator;
-        text += digits.substr(1);
+        text.Put(separator);
+        text.Put(digits.substr(1));
     }
-    text += 'E';
+    text.Put('E');
     const int exponent = e - 1;
-    if (exponent < 0) text += '-';
-    text += std::to_string(exponent < 0 ? -exponent : exponent);
-    return text;
+    if (exponent < 0) text.Put('-');
+    text.PutDecimal(exponent < 0 ? -exponent : exponent);
+    return text.String();
 }

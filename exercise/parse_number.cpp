@@ -19,26 +19,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     throw EConvertError("'", text, "' is not a valid floating point value");
 }
 
-// Keeps the arithmetic of the parse inside the environment it runs in: the
-// value is complete here, before the environment scope ends. It stays on the
-// x87 stack; a round trip through memory would cost more than a short parse.
-// The software type's operations are calls, which stay in order by themselves.
-#if PLANET_SOFT_EXTENDED
-inline void Pin(Extended&) {}
-#else
-inline void Pin(Extended& value) { asm volatile("" : "+t"(value)); }
-#endif
-// The same for a test on the value: Clang otherwise moves it past the scope's
-// end, where a comparison of a subnormal raises the x87 denormal flag.
-inline void Pin(bool& outcome) { asm volatile("" : "+r"(outcome)); }
-
-struct Scanned {
-    bool valid = false;
-    bool negative = false;
-    Extended digits = 0;         // D: every mantissa digit, in order
-    std::int64_t exponent = 0;   // the exponent's value with its sign, minus the fraction digits
-};
-
 // D <- D * 10 + digit, each step rounded to extended. Both steps are exact
 // while D * 10 + 9 stays below 2^64, so D is kept as an integer until then (19
 // digits at least), and continued in extended from its exact value after.
@@ -57,13 +37,22 @@ public:
         d_ = d_ + digit;
     }
     Extended Value() const { return in_extended_ ? d_ : static_cast<Extended>(whole_); }
+    // Only D continued in extended can have overflowed.
+    bool InExtended() const { return in_extended_; }
 
 private:
     // (2^64 - 1 - 9) / 10: the largest D whose next step stays below 2^64.
     static constexpr std::uint64_t kLargestExactBeforeStep = (UINT64_MAX - 9) / 10;
     std::uint64_t whole_ = 0;
-    Extended d_ = 0;
+    Extended d_ = 0;  // set when D goes on in extended
     bool in_extended_ = false;
+};
+
+struct Scanned {
+    bool valid = false;
+    bool negative = false;
+    DigitAccumulator digits;     // D: every mantissa digit, in order
+    std::int64_t exponent = 0;   // the exponent's value with its sign, minus the fraction digits
 };
 
 // Reads the text by its syntax, computing D on the way. The syntax, in order:
@@ -88,7 +77,7 @@ Scanned Scan(std::string_view text, char separator) {
     }
     // 3. The mantissa.
     bool mantissa = false;
-    DigitAccumulator digits;
+    DigitAccumulator& digits = out.digits;
     while (i < n && IsDigit(text[i])) {
         digits.Add(text[i] - '0');
         mantissa = true;
@@ -124,10 +113,7 @@ Scanned Scan(std::string_view text, char separator) {
     while (i < n && text[i] == kBlank) ++i;
     if (i != n) return out;
 
-    Extended d = digits.Value();
-    Pin(d);
     out.valid = true;
-    out.digits = d;
     out.exponent = exponent - fraction_digits;
     return out;
 }
@@ -141,8 +127,11 @@ Scanned Scan(std::string_view text, char separator) {
 //   4. v negated for a "-" sign, so "-0" is negative zero;
 //   5. the text invalid if step 1 or 3 overflowed; otherwise v, underflow or not.
 Extended ParseNumber(std::string_view text, char separator) {
-    Extended value = 0;
-    bool overflow = false;
+    // The value and whether it overflowed, complete inside the environment.
+    struct {
+        Extended value = 0;
+        bool overflow = false;
+    } result;
     {
         // The default environment; the caller's comes back, flags included. The
         // parse computes in Extended alone.
@@ -152,16 +141,20 @@ Extended ParseNumber(std::string_view text, char separator) {
         // 1-2. Scan found D and n. 3. Below -5120 the scale gives zero whatever n
         // is, so n is clamped to keep it an int.
         const std::int64_t n = scanned.exponent < -kScaleLimit ? -kScaleLimit : scanned.exponent;
+        const Extended d = scanned.digits.Value();
         // n = 0 leaves D as it is (the scale's first step): no call.
-        value = n == 0 ? scanned.digits : ScaleByPowerOfTen(scanned.digits, static_cast<int>(n));
+        Extended value = n == 0 ? d : ScaleByPowerOfTen(d, static_cast<int>(n));
         // 4. The sign; "-0" stays negative zero.
         if (scanned.negative) value = -value;
-        Pin(value);
         // 5. An overflowing step leaves an infinity: rounding to nearest makes one,
         // and neither a product nor a quotient by a finite power of ten undoes it.
-        overflow = IsInf(scanned.digits) || IsInf(value);
-        Pin(overflow);
+        // D as an integer is finite, and so is its value unscaled.
+        result.overflow = (scanned.digits.InExtended() && IsInf(d)) || (n != 0 && IsInf(value));
+        result.value = value;
+        // Both are complete inside the environment: a test on a subnormal
+        // raises the denormal flag, which the scope then puts back.
+        CompletedHere(&result);
     }
-    if (overflow) RejectText(text);
-    return value;
+    if (result.overflow) RejectText(text);
+    return result.value;
 }
