@@ -17,10 +17,11 @@ namespace {
 
 // An inexact quotient in the extended type: on x86 the x87 unit's own flag.
 void RaiseInexact() {
-    volatile Extended one = 1;
-    volatile Extended three = 3;
-    volatile Extended third = one / three;
-    (void)third;
+    Extended one = 1;
+    Extended three = 3;
+    benchmark::DoNotOptimize(one);
+    benchmark::DoNotOptimize(three);
+    benchmark::DoNotOptimize(UncheckedDiv(one, three));
 }
 
 std::uint64_t Ticks() { return __rdtsc(); }
