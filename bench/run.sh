@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j 6 --target exercise_bench
+cmake --build --preset release -j "$(nproc)" --target exercise_bench
 
 out=build/release/bench/results.json
 # Repetitions in random order, so that a change in the machine's load falls on

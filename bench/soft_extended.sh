@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 for preset in release soft-extended; do
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j 6 --target exercise_bench
+  cmake --build --preset "$preset" -j "$(nproc)" --target exercise_bench
 done
 
 rounds=${ROUNDS:-5}

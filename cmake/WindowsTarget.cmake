@@ -11,5 +11,17 @@ if(NOT dependencies_result EQUAL 0)
 endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${PLANET_WINDOWS_DEPENDENCIES}/prefix)
 
+# The target's processor as the installer's name and the manifest call it; the
+# runner's options: a 32-bit program's prefix is 32-bit Windows.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(PLANET_WINDOWS_ARCH x86)
+  set(PLANET_MANIFEST_ARCHITECTURE x86)
+  set(PLANET_WINE_OPTIONS --win32)
+else()
+  set(PLANET_WINDOWS_ARCH x64)
+  set(PLANET_MANIFEST_ARCHITECTURE amd64)
+  set(PLANET_WINE_OPTIONS "")
+endif()
+set(PLANET_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${PLANET_WINE_OPTIONS})
 set(PLANET_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${PLANET_WINE_PREFIX})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PLANET_WINE_RUN} ${PLANET_WINE_PREFIX})

@@ -10,7 +10,7 @@
 set -euo pipefail
 dir=$(realpath -m "$1")
 toolchain=$(realpath "$2")
-jobs=6
+jobs=$(nproc)
 prefix="$dir/prefix"
 mkdir -p "$dir" "$prefix"
 

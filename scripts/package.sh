@@ -2,12 +2,14 @@
 # Installs what is missing, builds the Debian package from a copy of the tree, checks
 # it with lintian and then checks what it holds and that its program, unpacked,
 # paints its window (tests/package); leaves planet-exercise_<version>_<arch>.deb in
-# build/package/.
+# build/package/, with SHA256SUMS of the packages there.
 #   package.sh              the build machine's architecture
 #   package.sh --arch ARCH  cross-built for ARCH, a target of scripts/cross-deps.list
 #                           (arm64), with no test in the package build; its program
 #                           is checked under the user-mode emulator
-#   package.sh --windows    the Windows installer instead (scripts/package-windows.sh)
+#   package.sh --windows [OPTION...]
+#                           the Windows installer instead (scripts/package-windows.sh:
+#                           --arch x64|x86, --sign FILE.pfx, --timestamp URL)
 # Nothing is written outside the checkout: dpkg-buildpackage puts its results in the
 # parent of the tree it builds, so it builds a copy in build/package/<arch>/src.
 # DEB_BUILD_OPTIONS is passed on (nocheck: no test in the package build); no
@@ -20,9 +22,9 @@ arch=$native
 while [ $# -gt 0 ]; do
   case $1 in
     --arch) arch=${2:?--arch needs an architecture}; shift 2 ;;
-    # The Windows installer instead.
-    --windows) exec bash scripts/package-windows.sh ;;
-    *) echo "usage: package.sh [--arch ARCH | --windows]" >&2; exit 2 ;;
+    # The Windows installer instead, with that script's options.
+    --windows) shift; exec bash scripts/package-windows.sh "$@" ;;
+    *) echo "usage: package.sh [--arch ARCH | --windows [--arch x64|x86] [--sign FILE.pfx [--timestamp URL]]]" >&2; exit 2 ;;
   esac
 done
 
@@ -67,6 +69,7 @@ mv "$deb" "$out/"
 deb=$out/$(basename "$deb")
 rm -rf "$work"
 echo "=== $deb: $(stat -c %s "$deb") bytes"
+bash scripts/write-checksums.sh "$out"
 dpkg-deb --field "$deb" Package Version Architecture Installed-Size Depends
 
 # The package's own checks, with the probe that grabs the first painted window built

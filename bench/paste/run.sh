@@ -24,7 +24,7 @@ if [ "${1:-}" != --on-display ]; then
   megabytes=${2:-10}
   if [ "$#" -lt 1 ]; then
     cmake --preset release >/dev/null
-    cmake --build --preset release -j 6 --target planet-exercise >/dev/null
+    cmake --build --preset release -j "$(nproc)" --target planet-exercise >/dev/null
   fi
   for tool in xdotool xclip; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: bash scripts/install-deps.sh" >&2; exit 1; }

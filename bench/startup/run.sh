@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j 6 --target startup_benchmark >/dev/null
+cmake --build --preset release -j "$(nproc)" --target startup_benchmark >/dev/null
 
 json=$(mktemp)
 log=$(mktemp)

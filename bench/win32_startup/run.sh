@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j 6 --target program-first-paint minimal-window-first-paint >/dev/null
+cmake --build --preset windows -j "$(nproc)" --target program-first-paint minimal-window-first-paint >/dev/null
 
 build=$PWD/build/windows
 exec bash tests/support/x_session.sh -- bash -c '

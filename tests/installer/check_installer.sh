@@ -11,22 +11,29 @@
 #              the lower one again is refused by the package's launch condition
 #              (whose message a silent install only logs; wine logs none)
 #   desktop    the desktop shortcut comes with DESKTOPSHORTCUT=1 only
-#   tables     msiinfo reads the product, its version, maker, upgrade code, scope
+#   windows    a Windows older than 7 SP1 (the prefix's Windows version: Vista and
+#              Server 2008) is refused by the launch condition; 7 SP1 installs
+#   tables     msiinfo reads the product, its version, maker, upgrade code, scope,
+#              launch conditions and feature titles; the summary information is
+#              Russian in the package's codepage
 #   start      (run by install) the program from the shortcut's target, on a display
 # The environment names the parts: WORK (this test's folder), BUILD_MSI, EXE,
-# VERSION, WINE_RUN, READ_SHORTCUT, LICENCE, ICON, X_SESSION.
+# VERSION, ARCH (x64 or x86, the package's processor), WINE_RUN and WINE_OPTIONS
+# (--win32 for the x86 package, whose prefix is 32-bit Windows), READ_SHORTCUT,
+# READ_SUMMARY, LICENCE, ICON, X_SESSION.
 set -euo pipefail
 step=$1
-: "${WORK:?}" "${BUILD_MSI:?}" "${EXE:?}" "${VERSION:?}" "${WINE_RUN:?}" "${READ_SHORTCUT:?}" "${LICENCE:?}" \
-  "${ICON:?}" "${X_SESSION:?}"
+: "${WORK:?}" "${BUILD_MSI:?}" "${EXE:?}" "${VERSION:?}" "${ARCH:?}" "${WINE_RUN:?}" "${READ_SHORTCUT:?}" \
+  "${READ_SUMMARY:?}" "${LICENCE:?}" "${ICON:?}" "${X_SESSION:?}"
+read -r -a wine_options <<<"${WINE_OPTIONS:-}"
 # A Russian user, as in a school; wine's console speaks the OEM codepage 866 then.
 export LC_ALL=ru_RU.UTF-8
 
 name="Определение характеристик планеты"
 caption="Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3."
 next_version=${VERSION%.*}.$(( ${VERSION##*.} + 1 ))
-msi=$WORK/packages/planet-exercise-$VERSION-x64.msi
-next_msi=$WORK/packages/planet-exercise-$next_version-x64.msi
+msi=$WORK/packages/planet-exercise-$VERSION-$ARCH.msi
+next_msi=$WORK/packages/planet-exercise-$next_version-$ARCH.msi
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 install_dir='C:\Program Files\planet-exercise'
 
@@ -42,7 +49,7 @@ prepare_prefix() {
     cp -a "$WORK/fresh-prefix" "$prefix"
     trap 'WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; rm -rf "$prefix"' EXIT
 }
-wine_in_prefix() { "$WINE_RUN" "$prefix" "$@"; }
+wine_in_prefix() { "$WINE_RUN" "${wine_options[@]}" "$prefix" "$@"; }
 # Windows path to the Unix path of it inside the prefix.
 unix_path() { WINEPREFIX="$prefix" WINEDEBUG=-all winepath -u "$1" 2>/dev/null; }
 msiexec() { wine_in_prefix msiexec "$@"; }
@@ -116,6 +123,8 @@ check_uninstall_entry() {  # PRODUCT-CODE VERSION
     expected=$(( ($(stat -c %s "$EXE") + $(stat -c %s "$LICENCE") + 1023) / 1024 ))
     [ -n "$size" ] && [ "$size" -ge "$expected" ] || fail "the entry's size is '$size' KB, the files take $expected KB or more"
     [ "$(reg_value "$key" UninstallString)" = "MsiExec.exe /X$1" ] || fail "the entry removes with '$(reg_value "$key" UninstallString)'"
+    [ "$(reg_value "$key" InstallLocation)" = "$install_dir\\" ] ||
+        fail "the entry's InstallLocation is '$(reg_value "$key" InstallLocation)'"
     # The icon of the entry: the product's icon, kept by Windows Installer.
     local icon
     icon=$(reg_value "HKLM\\Software\\Classes\\Installer\\Products\\$(packed_guid "$1")" ProductIcon)
@@ -129,8 +138,8 @@ entries_of_product() {
 
 step_packages() {
     rm -rf "$WORK" && mkdir -p "$WORK/packages"
-    bash "$BUILD_MSI" "$EXE" "$VERSION" "$msi"
-    bash "$BUILD_MSI" "$EXE" "$next_version" "$next_msi"
+    bash "$BUILD_MSI" "$EXE" "$VERSION" "$msi" "$ARCH"
+    bash "$BUILD_MSI" "$EXE" "$next_version" "$next_msi" "$ARCH"
     prefix=$WORK/fresh-prefix
     wine_in_prefix cmd /c exit 0
     WINEPREFIX="$prefix" wineserver -w
@@ -284,10 +293,36 @@ step_desktop() {
     say "desktop shortcut only when asked: $shortcut"
 }
 
+# Windows older than 7 SP1: refused with Windows' 1603, nothing installed; 7 SP1
+# itself installs. The version is the one the prefix's Windows states (wine's
+# own setting), which VersionNT and ServicePackLevel report: wine's msiexec
+# takes only public, upper-case properties from its command line.
+as_windows() { wine_in_prefix reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1; }
+step_windows() {
+    prepare_prefix
+    local version code log=$WORK/windows.log
+    for version in vista win2008; do
+        as_windows "$version"
+        code=0
+        msiexec /i "$(windows_path "$msi")" /qn /l*v "$(windows_path "$log")" || code=$?
+        [ "$code" = $((1603 % 256)) ] || fail "Windows $version: msiexec ended with $code, not refused (1603)"
+        iconv -f cp1251 -t utf-8 "$log" | tr -d '\r' | grep -qx 'Property(S): VersionNT = 600' ||
+            fail "Windows $version: the installer did not see VersionNT 600"
+        [ "$(entries_of_product)" = 0 ] || fail "Windows $version: the product was installed"
+        [ ! -e "$(unix_path "$install_dir")" ] || fail "Windows $version: the program's folder was made"
+        say "Windows $version (VersionNT 600): refused"
+    done
+    as_windows win7
+    msiexec /i "$(windows_path "$msi")" /qn /l*v "$(windows_path "$log")" || fail "Windows 7 SP1: msiexec /i failed ($?)"
+    iconv -f cp1251 -t utf-8 "$log" | tr -d '\r' | grep -qx 'Property(S): ServicePackLevel = 1' ||
+        fail "Windows 7: the installer did not see service pack 1"
+    check_installed_files
+    say "Windows 7 SP1 (VersionNT 601, service pack 1): installed"
+}
+
 step_tables() {
     local property summary
     property=$(msiinfo export "$msi" Property | tr -d '\r')
-    summary=$(msiinfo suminfo "$msi")
     expect_line() {  # TEXT LINE
         grep -qxF -- "$2" <<<"$1" || fail "the package lacks '$2'"
     }
@@ -297,7 +332,22 @@ step_tables() {
     expect_line "$property" "UpgradeCode	{B5B5CAA4-AC69-46A9-B03E-FF228D6CBA47}"
     expect_line "$property" "ALLUSERS	1"
     expect_line "$property" "ProductLanguage	1049"
-    expect_line "$summary" "Template: x64;1049"
+    local platform=x64
+    [ "$ARCH" = x86 ] && platform=Intel
+    # The summary as Explorer reads it: in the codepage it states, which is the
+    # database's.
+    summary=$(python3 "$READ_SUMMARY" "$msi")
+    expect_line "$summary" "Codepage=1251"
+    expect_line "$summary" "Subject=Упражнение по физике: определение характеристик планеты по движению спутника"
+    expect_line "$summary" "Comments=Установщик программы «Определение характеристик планеты» для Windows 7 SP1 – 11"
+    expect_line "$summary" "Author=Planet Exercise Maintainers"
+    expect_line "$summary" "Template=$platform;1049"
+    local conditions features
+    conditions=$(msiinfo export "$msi" LaunchCondition | tr -d '\r')
+    expect_line "$conditions" "Installed OR VersionNT > 601 OR (VersionNT = 601 AND ServicePackLevel >= 1)	Программе «[ProductName]» нужна Windows 7 с пакетом обновления 1 (SP1) или более поздняя версия Windows. Установка отменена."
+    features=$(msiinfo export "$msi" Feature | tr -d '\r' | cut -f1,3)
+    expect_line "$features" "Complete	$name"
+    expect_line "$features" "DesktopShortcut	Ярлык на рабочем столе"
     [ "$(msiinfo export "$msi" _ForceCodepage | tr -d '\r' | sed -n 3p)" = "1251	_ForceCodepage" ] ||
         fail "the package's codepage is not 1251"
     # The two versions: one upgrade code, each its own product code.

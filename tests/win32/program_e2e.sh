@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real planet-exercise.exe under wine, end to end, on the display of the X
 # session it runs in, under a Russian user locale:
-#   program_e2e.sh WINE-PREFIX PROGRAM.exe CLIPBOARD-TEXT.exe
+#   program_e2e.sh [--win32] WINE-PREFIX PROGRAM.exe CLIPBOARD-TEXT.exe
+# (--win32: the prefix is 32-bit Windows, for the 32-bit program.)
 # Button1 on the fresh window shows the error box, whose Ctrl+C copies its
 # caption and text; the worked example typed, Button2 shows the hints, read back
 # through the clipboard; Alt+F4 closes the window and the program ends with 0.
@@ -9,6 +10,9 @@
 # Skips (77) when xdotool is missing, and fails then under the
 # project's test command (PLANET_REQUIRE_TOOLS=1).
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run=(sh "$here/../../cmake/wine-run.sh")
+if [ "${1:-}" = --win32 ]; then wine_run+=(--win32); shift; fi
 prefix=$1
 program=$2
 clipboard=$3
@@ -19,10 +23,9 @@ for tool in xdotool; do
     exit 77
   fi
 done
-here=$(cd "$(dirname "$0")" && pwd)
 caption='Применение законов динамики. Первая космическая скорость. Упражнение 16, задача № 3.'
 
-LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 sh "$here/../../cmake/wine-run.sh" "$prefix" "$program" &
+LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "${wine_run[@]}" "$prefix" "$program" &
 pid=$!
 fail() {
   echo "FAIL: $*" >&2
@@ -51,7 +54,7 @@ find_box() {
   [ -n "$box" ]
 }
 no_box() { ! find_box; }
-clipboard_has() { sh "$here/../../cmake/wine-run.sh" "$prefix" "$clipboard" 2>/dev/null | tr -d '\r' | grep -qF -- "$1"; }
+clipboard_has() { "${wine_run[@]}" "$prefix" "$clipboard" 2>/dev/null | tr -d '\r' | grep -qF -- "$1"; }
 key() { xdotool key --clearmodifiers "$@"; }
 # Copies the focused box's whole text and checks it.
 copied_is() {
@@ -67,7 +70,7 @@ xdotool mousemove --window "$window" 432 364 click 1
 until_true 20 find_box || fail "no error box"
 until_true 20 is_active "$box" || fail "the box is not active"
 key ctrl+c
-copied_box() { [ "$(sh "$here/../../cmake/wine-run.sh" "$prefix" "$clipboard" 2>/dev/null | tr -d '\r')" = "$1" ]; }
+copied_box() { [ "$("${wine_run[@]}" "$prefix" "$clipboard" 2>/dev/null | tr -d '\r')" = "$1" ]; }
 until_true 10 copied_box "planet-exercise
 Invalid floating point operation." || fail "Ctrl+C did not copy the box's caption and text"
 key Return
