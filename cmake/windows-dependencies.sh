@@ -3,13 +3,16 @@
 #   libjpeg-turbo from Debian's source package, the version the Linux build links,
 #   fetched with apt-get source through an apt configuration of its own under
 #   DIR/apt (the machine's apt sources and state are only read, never changed);
-#   GoogleTest from the sources of Debian's googletest package.
-# Both are static libraries built with the toolchain file TOOLCHAIN.
-# Usage: windows-dependencies.sh DIR TOOLCHAIN
+#   GoogleTest from the sources of Debian's googletest package;
+#   with BENCHMARK=ON also Google Benchmark, from Debian's source package as
+#   libjpeg-turbo, the version the Linux build's benchmarks link.
+# All are static libraries built with the toolchain file TOOLCHAIN.
+# Usage: windows-dependencies.sh DIR TOOLCHAIN [BENCHMARK]
 # Each step leaves a stamp and is skipped once done.
 set -euo pipefail
 dir=$(realpath -m "$1")
 toolchain=$(realpath "$2")
+with_benchmark=${3:-OFF}
 jobs=$(nproc)
 prefix="$dir/prefix"
 mkdir -p "$dir" "$prefix"
@@ -36,8 +39,10 @@ write_source_lists() {
     fi
 }
 
-fetch_libjpeg_turbo() {
+# An apt configuration of this build's own, for apt-get source.
+prepare_apt() {
     local apt="$dir/apt"
+    [ -z "${APT_CONFIG:-}" ] || [ "$APT_CONFIG" != "$apt/apt.conf" ] || return 0
     mkdir -p "$apt/state/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d" "$apt/preferences.d"
     : >"$apt/status"
     write_source_lists "$apt/sources.list.d"
@@ -51,18 +56,22 @@ Dir::Etc::preferences "$apt/preferences";
 Dir::Etc::preferencesparts "$apt/preferences.d";
 CONF
     export APT_CONFIG="$apt/apt.conf"
-    # The version of the Linux build's libjpeg, when it is installed.
-    local version
-    version=$(dpkg-query -W -f='${Version}' "libjpeg62-turbo-dev:$(dpkg --print-architecture)" 2>/dev/null || true)
-    say "fetching libjpeg-turbo ${version:-(newest)} with apt-get source"
     apt-get -q update >"$apt/update.log" 2>&1 || { cat "$apt/update.log" >&2; exit 1; }
-    rm -rf "$dir/source" && mkdir -p "$dir/source"
-    (cd "$dir/source" && apt-get -q source --only-source "libjpeg-turbo${version:+=$version}") \
-        >"$apt/source.log" 2>&1 || { cat "$apt/source.log" >&2; exit 1; }
-    local unpacked
-    unpacked=$(find "$dir/source" -mindepth 1 -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1)
-    [ -n "$unpacked" ] || { echo "apt-get source unpacked no libjpeg-turbo" >&2; exit 1; }
-    ln -sfn "$unpacked" "$dir/libjpeg-turbo"
+}
+
+# fetch_source SOURCE DEV: SOURCE's Debian source package, in the version of the
+# Linux build's DEV package when that is installed, unpacked and linked as DIR/SOURCE.
+fetch_source() {
+    local name=$1 dev=$2 apt="$dir/apt" version unpacked
+    prepare_apt
+    version=$(dpkg-query -W -f='${Version}' "$dev:$(dpkg --print-architecture)" 2>/dev/null || true)
+    say "fetching $name ${version:-(newest)} with apt-get source"
+    rm -rf "$dir/source-$name" && mkdir -p "$dir/source-$name"
+    (cd "$dir/source-$name" && apt-get -q source --only-source "$name${version:+=$version}") \
+        >"$apt/source-$name.log" 2>&1 || { cat "$apt/source-$name.log" >&2; exit 1; }
+    unpacked=$(find "$dir/source-$name" -mindepth 1 -maxdepth 1 -type d -name "$name-*" | head -n 1)
+    [ -n "$unpacked" ] || { echo "apt-get source unpacked no $name" >&2; exit 1; }
+    ln -sfn "$unpacked" "$dir/$name"
 }
 
 build_cmake_project() {
@@ -77,7 +86,7 @@ build_cmake_project() {
 }
 
 if [ ! -e "$dir/libjpeg-turbo.fetched" ]; then
-    fetch_libjpeg_turbo
+    fetch_source libjpeg-turbo libjpeg62-turbo-dev
     touch "$dir/libjpeg-turbo.fetched"
 fi
 if [ ! -e "$dir/libjpeg-turbo.built" ]; then
@@ -90,4 +99,18 @@ fi
 if [ ! -e "$dir/googletest.built" ]; then
     build_cmake_project googletest /usr/src/googletest
     touch "$dir/googletest.built"
+fi
+# Google Benchmark for the conversion benchmarks, only when they are built.
+if [ "$with_benchmark" = ON ]; then
+    if [ ! -e "$dir/benchmark.fetched" ]; then
+        fetch_source benchmark libbenchmark-dev
+        touch "$dir/benchmark.fetched"
+    fi
+    if [ ! -e "$dir/benchmark.built" ]; then
+        # Debian's source reads no version from git: the project's own stands in.
+        build_cmake_project benchmark "$dir/benchmark" -DGIT_VERSION=0.0.0 \
+            -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+            -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON
+        touch "$dir/benchmark.built"
+    fi
 fi

@@ -8,8 +8,10 @@
 // operation and turn division by zero, invalid operation and overflow into
 // EZeroDivide, EInvalidOp and EOverflow. Underflow and inexact stay silent:
 // nothing reads them, and their flags stay raised as the operations leave them.
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 // The helpers below are alike for both representations:
@@ -50,7 +52,18 @@ inline bool IsNan(Extended x) { return std::isnan(x); }
 inline bool IsInf(Extended x) { return std::isinf(x); }
 inline bool SignBit(Extended x) { return std::signbit(x); }
 inline Extended Abs(Extended x) { return std::fabs(x); }
-inline int BinaryExponent(Extended x) { return std::ilogb(x); }
+// Read off the 80 bits (the significand, then sign and biased exponent), as the
+// software type does: ilogbl is a call, and mingw's computes with fxtract.
+inline int BinaryExponent(Extended x) {
+    std::uint64_t significand;
+    std::uint16_t sign_exponent;
+    std::memcpy(&significand, &x, sizeof significand);
+    std::memcpy(&sign_exponent, reinterpret_cast<const char*>(&x) + sizeof significand, sizeof sign_exponent);
+    constexpr int kBias = 16383;
+    const int biased = sign_exponent & 0x7fff;
+    // A subnormal counts from the least normal exponent, as its leading bit tells.
+    return biased != 0 ? biased - kBias : 1 - kBias - std::countl_zero(significand);
+}
 
 #endif
 

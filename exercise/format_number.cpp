@@ -21,23 +21,29 @@ constexpr Extended kSureAboveTen18 = 1000000000000000001.0L;  // 10^18 + 1, exac
 struct DecimalForm {
     enum class Kind { Finite, Infinity, NaN };
     Kind kind = Kind::Finite;
-    char digits[kScaled + 1] = {};
+    // kScaled digits, and room for Text to copy a block from any of them.
+    char digits[2 * kScaled] = {};
     int count = 0;
     int exponent = 0;
     bool negative = false;
 };
 
 // The text as it is written, in place; the string is made once, at the end,
-// and holds a short text without a heap block.
+// and holds a short text without a heap block. Digits and zeros are copied in
+// blocks of a fixed size, which the compiler writes as a few moves, not as
+// calls to the C library (slow ones on Windows): the room after the text takes
+// what a block writes beyond it.
 class Text {
 public:
     void Put(char c) { chars_[size_++] = c; }
+    // Up to kScaled digits.
     void Put(std::string_view s) {
-        std::memcpy(chars_ + size_, s.data(), s.size());
+        std::memcpy(chars_ + size_, s.data(), kScaled);
         size_ += s.size();
     }
-    void Repeat(char c, std::size_t n) {
-        std::memset(chars_ + size_, c, n);
+    // Up to kScaled zeros.
+    void Zeros(std::size_t n) {
+        std::memset(chars_ + size_, '0', kScaled);
         size_ += n;
     }
     // n >= 0 in decimal, without leading zeros.
@@ -54,8 +60,9 @@ public:
 
 private:
     // The longest text has 22 characters: "-", 15 digits with a separator, "E-"
-    // and four exponent digits ("-0," with three zeros and 15 digits has 21).
-    char chars_[32];
+    // and four exponent digits ("-0," with three zeros and 15 digits has 21);
+    // a block of kScaled may start at any of them.
+    char chars_[22 + kScaled];
     std::size_t size_ = 0;
 };
 
@@ -154,12 +161,12 @@ std::string FormatNumber(Extended x, char separator) {
                 }
             } else {
                 text.Put(digits);
-                text.Repeat('0', whole - digits.size());
+                text.Zeros(whole - digits.size());
             }
         } else {
             text.Put('0');
             text.Put(separator);
-            text.Repeat('0', static_cast<std::size_t>(-e));
+            text.Zeros(static_cast<std::size_t>(-e));
             text.Put(digits);
         }
         return text.String();
