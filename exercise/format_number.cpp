@@ -128,8 +128,9 @@ DecimalForm ToDecimal(Extended x) {
 std::string FormatNumber(Extended x, char separator) {
     DecimalForm form;
     {
-        // The default environment; the caller's comes back, flags included. The
-        // conversion computes in Extended and integers alone.
+        // The default environment; the caller's comes back after (a rounded step
+        // may leave inexact raised). The conversion computes in Extended and
+        // integers alone.
         DefaultEnvironmentScope environment;
         // No operation on x moves before the scope, nor one for the form after it.
         CompletedHere(&x);
