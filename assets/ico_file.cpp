@@ -17,9 +17,12 @@ unsigned BigLong(const QByteArray& d, qsizetype i) {
     return Byte(d, i) << 24 | Byte(d, i + 1) << 16 | Byte(d, i + 2) << 8 | Byte(d, i + 3);
 }
 
+// The directory's entry count; 0 when `data` is no ICO file, or its directory runs
+// past the end of the data (a damaged file, whose entries would be made up).
 int ImageCount(const QByteArray& data) {
     const bool isIco = data.size() >= kHeaderBytes && LittleWord(data, 0) == 0 && LittleWord(data, 2) == 1;
-    return isIco ? static_cast<int>(LittleWord(data, 4)) : 0;
+    const int count = isIco ? static_cast<int>(LittleWord(data, 4)) : 0;
+    return kHeaderBytes + kEntryBytes * count <= data.size() ? count : 0;
 }
 
 // The bytes of image `index`, from its directory entry's size and offset.

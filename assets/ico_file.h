@@ -8,7 +8,7 @@
 
 // The size of each image of the ICO file `data`, in file order: the directory's
 // width and height (0 meaning 256), or a PNG image's own, which may be larger. Empty
-// when `data` is not an ICO file.
+// when `data` is not an ICO file or its directory runs past its end.
 QList<QSize> IcoImageSizes(const QByteArray& data);
 
 // Image `index` of the ICO file `data` as Format_ARGB32, with the values Qt's ICO

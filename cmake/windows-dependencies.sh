@@ -90,10 +90,11 @@ if [ ! -e "$dir/libjpeg-turbo.fetched" ]; then
     touch "$dir/libjpeg-turbo.fetched"
 fi
 if [ ! -e "$dir/libjpeg-turbo.built" ]; then
-    # Without SIMD (no assembler needed): the accurate integer IDCT and the fancy
-    # upsampling give the same pixels either way.
+    # With SIMD (nasm), as Debian builds it for Linux: the picture's decode at
+    # the first paint takes a third of the time, and the accurate integer IDCT and
+    # the fancy upsampling give the same pixels either way.
     build_cmake_project libjpeg-turbo "$dir/libjpeg-turbo" \
-        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
+        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON -DREQUIRE_SIMD=ON -DWITH_TURBOJPEG=OFF
     touch "$dir/libjpeg-turbo.built"
 fi
 if [ ! -e "$dir/googletest.built" ]; then

@@ -10,8 +10,10 @@
 inline constexpr char kNoSessionBusAddress[] = "disabled:";
 
 // Where no session bus is announced, neither by DBUS_SESSION_BUS_ADDRESS (set and
-// not empty) nor by a socket of this user at $XDG_RUNTIME_DIR/bus, sets
-// DBUS_SESSION_BUS_ADDRESS to kNoSessionBusAddress, so that no library of this
-// process autolaunches a bus. An announced bus is left as it is. Call it before
-// any thread starts.
+// not empty) nor by a socket of this user at $XDG_RUNTIME_DIR/bus, looks for one
+// that the X11 launcher announced on $DISPLAY (session_bus_x11.h) and sets
+// DBUS_SESSION_BUS_ADDRESS to its address; where there is none either, to
+// kNoSessionBusAddress, so that no library of this process autolaunches a bus.
+// An announced bus is left as it is. Nothing is started. Call it before any
+// thread starts.
 void DisableUnannouncedSessionBus();

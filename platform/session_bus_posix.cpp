@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+
+#include "session_bus_x11.h"
 
 namespace {
 
@@ -28,5 +31,11 @@ bool HasRuntimeBus() {
 
 void DisableUnannouncedSessionBus() {
     if (IsSet("DBUS_SESSION_BUS_ADDRESS") || HasRuntimeBus()) return;
+    if (IsSet("DISPLAY")) {
+        if (const std::optional<std::string> address = X11AnnouncedSessionBus(nullptr)) {
+            setenv("DBUS_SESSION_BUS_ADDRESS", address->c_str(), 1);
+            return;
+        }
+    }
     setenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBusAddress, 1);
 }

@@ -7,8 +7,9 @@
 #                  architecture.
 #   test.sh --all  also the cross targets (scripts/cross-deps.list): the program
 #                  cross-built for arm64 with its tests under the emulator, and its
-#                  package; the Windows program with its tests under wine, and its
-#                  installer. Adding a foreign architecture to dpkg is said before.
+#                  package; the 64-bit and the 32-bit Windows program with their
+#                  tests under wine, and their installers. Adding a foreign
+#                  architecture to dpkg (arm64, i386) is said before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,8 +51,14 @@ cross_windows() {
   run_preset windows
   bash scripts/package.sh --windows
 }
+cross_windows-x86() {
+  # The same for 32-bit Windows, after the 64-bit one, whose Linux build of the
+  # same sources it reuses for the comparisons.
+  run_preset windows-x86
+  bash scripts/package.sh --windows --arch x86
+}
 # Further cross targets go here: a function cross_NAME, and NAME in cross_targets.
-cross_targets=(arm64 windows)
+cross_targets=(arm64 windows windows-x86)
 for target in "${cross_targets[@]}"; do
   bash scripts/install-deps-cross.sh "$target"
   "cross_$target"

@@ -5,8 +5,15 @@
 // are no windows a reader could take the name from; each button described by
 // what its last press showed; and each press announced by a UI Automation
 // notification where the system has one.
+//
+// COM, the annotation service and UI Automation are loaded only once a client
+// asks the window or one of its controls for its accessible object
+// (WM_GETOBJECT), or at once where a screen reader is running
+// (SPI_GETSCREENREADER). Until then a press is kept, for the client that asks
+// later, and costs no library.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,12 +31,16 @@ std::wstring HintSummary(const TForm1& form);
 
 class WindowAccessibility {
 public:
-    // Names form's edit boxes and takes over its results for the reader.
+    // Takes over form's results for the reader, and watches form and its
+    // controls for the first client's request.
     explicit WindowAccessibility(TForm1& form);
     ~WindowAccessibility();
     WindowAccessibility(const WindowAccessibility&) = delete;
     WindowAccessibility& operator=(const WindowAccessibility&) = delete;
 
+    // Whether COM and the annotation service have been started: a client has
+    // asked, or a screen reader was running when the window was made.
+    bool Started() const { return started_; }
     // Whether the system took the names.
     bool Annotated() const { return annotated_; }
     // The last text announced, and whether the system had a notification for it.
@@ -37,14 +48,23 @@ public:
     bool Notified() const { return notified_; }
 
 private:
+    struct Libraries;
+    static LRESULT CALLBACK WatchRequests(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Watch(HWND window);
+    void Unwatch(HWND window);
+    void Start();
     void ResultsShown(bool verdict);
-    void Describe(HWND button, const std::wstring& description);
+    void Describe(HWND button, std::wstring& kept, const std::wstring& description);
     void Announce(HWND source, const std::wstring& text);
 
     TForm1& form_;
+    std::unique_ptr<Libraries> libraries_;
     IAccPropServices* services_ = nullptr;
+    bool started_ = false;
     bool comStarted_ = false;
     bool annotated_ = false;
+    std::wstring button1Description_;
+    std::wstring button2Description_;
     std::wstring lastAnnouncement_;
     bool notified_ = false;
 };

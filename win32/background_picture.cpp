@@ -1,5 +1,6 @@
 #include "background_picture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -31,19 +32,7 @@ BackgroundPicture::~BackgroundPicture() {
 }
 
 void BackgroundPicture::DecodeStretched(int width, int height) {
-    const Bitmap24 stretched = DecodeJpegStretched(data_, width, height, ChannelOrder::Bgr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateSection(info, &bits);
-    if (bitmap == nullptr) throw Exception("Out of system resources");
-    std::memcpy(bits, stretched.Bits(), stretched.SizeInBytes());
-    bitmap_ = bitmap;
+    stretched_ = DecodeJpegStretched(data_, width, height, ChannelOrder::Bgr);
 }
 
 void BackgroundPicture::DecodeIndexed() {
@@ -73,26 +62,40 @@ void BackgroundPicture::DecodeIndexed() {
                     static_cast<std::size_t>(picture.width));
     }
     bitmap_ = bitmap;
-    indexed_ = true;
 }
 
 void BackgroundPicture::Paint(HDC dc, const RECT& target, bool paletteDisplay) {
     const int width = target.right - target.left;
     const int height = target.bottom - target.top;
     if (width <= 0 || height <= 0) return;
-    if (bitmap_ == nullptr) {
+    if (!Decoded()) {
         if (paletteDisplay) DecodeIndexed();
         else DecodeStretched(width, height);
     }
+    if (!stretched_.IsNull()) {
+        // Only the rows inside dc's clipping, as a top-down 24-bit DIB of their
+        // own, drawn one to one.
+        RECT clip{};
+        if (GetClipBox(dc, &clip) == ERROR || clip.bottom <= clip.top) clip = target;
+        const int first = std::clamp<int>(clip.top - target.top, 0, stretched_.Height());
+        const int end = std::clamp<int>(clip.bottom - target.top, first, stretched_.Height());
+        if (first == end) return;
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = stretched_.Width();
+        info.bmiHeader.biHeight = -(end - first);
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 24;
+        info.bmiHeader.biCompression = BI_RGB;
+        StretchDIBits(dc, target.left, target.top + first, stretched_.Width(), end - first, 0, 0, stretched_.Width(),
+                      end - first, stretched_.Row(first), &info, DIB_RGB_COLORS, SRCCOPY);
+        return;
+    }
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, bitmap_);
-    if (indexed_) {
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, target.left, target.top, width, height, source, 0, 0, header_.width, header_.height, SRCCOPY);
-    } else {
-        BitBlt(dc, target.left, target.top, width, height, source, 0, 0, SRCCOPY);
-    }
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, target.left, target.top, width, height, source, 0, 0, header_.width, header_.height, SRCCOPY);
     SelectObject(source, old);
     DeleteDC(source);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The window's background picture: JPEG data whose header is read when the
 // window is made and whose body is decoded at the first paint, then held as a
-// bitmap of the size it is shown at, for every later paint.
+// bitmap of the size it is shown at, for every later paint. The stretched
+// pixels are held once, in the process's memory, and drawn from there.
 #include <windows.h>
 
 #include <cstdint>
 #include <span>
 
+#include "bitmap24.h"
 #include "jpeg_decoder.h"
 
 // Whether dc's display has 8 bits per pixel or less.
@@ -22,7 +24,7 @@ public:
     BackgroundPicture& operator=(const BackgroundPicture&) = delete;
 
     const JpegHeader& Header() const { return header_; }
-    bool Decoded() const { return bitmap_ != nullptr; }
+    bool Decoded() const { return !stretched_.IsNull() || bitmap_ != nullptr; }
 
     // Paints the whole picture stretched to target on dc, decoding it first if
     // it is not yet; raises "JPEG error #<n>" when the body is damaged. On a
@@ -39,6 +41,8 @@ private:
 
     std::span<const std::uint8_t> data_;
     JpegHeader header_;
+    // On a display of more than 8 bits per pixel: the picture stretched to its place.
+    Bitmap24 stretched_;
+    // On one of 8 bits or less: the quantized picture, at its own size.
     HBITMAP bitmap_ = nullptr;
-    bool indexed_ = false;
 };

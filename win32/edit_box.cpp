@@ -1,11 +1,10 @@
 #include "edit_box.h"
 
-#include <commctrl.h>
-
+#include "window_subclass.h"
 
 namespace {
 
-constexpr UINT_PTR kLengthLimitId = 1;
+constexpr wchar_t kLengthLimitTag[] = L"planet-exercise.edit.length-limit";
 
 // The clipboard's text, or nothing.
 std::wstring ClipboardText(HWND owner) {
@@ -30,8 +29,7 @@ bool Fits(HWND edit, std::size_t inserted) {
     return kept + inserted <= static_cast<std::size_t>(kMaxEditLength);
 }
 
-LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                             DWORD_PTR /*data*/) {
+LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PASTE) {
         const std::wstring text = ClipboardText(edit);
         // A line break ends what a single-line box takes of a paste.
@@ -43,7 +41,7 @@ LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         }
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return CallBehind(kLengthLimitTag, edit, message, wParam, lParam);
 }
 
 }  // namespace
@@ -53,6 +51,6 @@ HWND CreateEditBox(HWND parent, int id, const std::wstring& text) {
                                 ES_LEFT, 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
                                 GetModuleHandleW(nullptr), nullptr);
     SendMessageW(edit, EM_SETLIMITTEXT, kMaxEditLength, 0);
-    SetWindowSubclass(edit, &LengthLimit, kLengthLimitId, 0);
+    PutInFront(edit, kLengthLimitTag, &LengthLimit);
     return edit;
 }

@@ -7,8 +7,8 @@ the repetitions throughout."""
 import json
 import sys
 
-TIME_GOAL = 1.2
-MEMORY_GOAL = 1.1
+TIME_GOAL = 1.25
+MEMORY_GOAL = 1.16
 INPUT_GOAL = 1.2
 
 

@@ -68,4 +68,19 @@ TEST(IcoFileDamage, GivesNoImageForCutOrForeignData) {
     EXPECT_TRUE(IcoImageSizes(QByteArray()).isEmpty());
 }
 
+// A directory that runs past the end of the file, as one that claims more entries
+// than there are: no sizes made up for entries that are not there, no images.
+TEST(IcoFileDamage, GivesNothingForADirectoryCutShort) {
+    const QByteArray whole = FileBytes(QStringLiteral(":/assets/application.ico"));
+    ASSERT_EQ(IcoImageSizes(whole), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(IcoImageSizes(whole.left(6 + 16)), QList<QSize>{QSize(32, 32)});
+    EXPECT_TRUE(IcoImageSizes(whole.left(6 + 15)).isEmpty());
+
+    QByteArray claimsMore = whole;
+    claimsMore[4] = static_cast<char>(0xFF);
+    claimsMore[5] = static_cast<char>(0xFF);
+    EXPECT_TRUE(IcoImageSizes(claimsMore).isEmpty());
+    EXPECT_TRUE(ReadIcoImage(claimsMore, 0).isNull());
+}
+
 }  // namespace

@@ -78,6 +78,14 @@ find_shortcut() {  # FOLDER-KIND (Programs or Desktop)
     return 0
 }
 
+# Whether msiexec's log LOG (in the ANSI codepage 1251) has the line LINE. Read
+# whole first: grep -q leaving a pipe early would fail the pipeline.
+log_has() {
+    local text
+    text=$(iconv -f cp1251 -t utf-8 "$1" | tr -d '\r')
+    grep -qxF -- "$2" <<<"$text"
+}
+
 shortcut_field() { python3 "$READ_SHORTCUT" "$1" | sed -n "s/^$2=//p"; }
 
 check_installed_files() {
@@ -270,8 +278,7 @@ step_upgrade() {
     local log=$WORK/downgrade.log code=0
     msiexec /i "$(windows_path "$msi")" /qn /l*v "$(windows_path "$log")" || code=$?
     [ "$code" = $((1603 % 256)) ] || fail "installing $VERSION over $next_version ended with $code, not refused (1603)"
-    iconv -f cp1251 -t utf-8 "$log" | tr -d '\r' |
-        grep -qxF "Property(S): WIX_DOWNGRADE_DETECTED = $(product_code "$next_msi")" ||
+    log_has "$log" "Property(S): WIX_DOWNGRADE_DETECTED = $(product_code "$next_msi")" ||
         fail "the refused install did not find the higher version"
     [ "$(entries_of_product)" = 1 ] &&
         [ "$(reg_value "$uninstall_key\\$(product_code "$next_msi")" DisplayVersion)" = "$next_version" ] ||
@@ -306,7 +313,7 @@ step_windows() {
         code=0
         msiexec /i "$(windows_path "$msi")" /qn /l*v "$(windows_path "$log")" || code=$?
         [ "$code" = $((1603 % 256)) ] || fail "Windows $version: msiexec ended with $code, not refused (1603)"
-        iconv -f cp1251 -t utf-8 "$log" | tr -d '\r' | grep -qx 'Property(S): VersionNT = 600' ||
+        log_has "$log" 'Property(S): VersionNT = 600' ||
             fail "Windows $version: the installer did not see VersionNT 600"
         [ "$(entries_of_product)" = 0 ] || fail "Windows $version: the product was installed"
         [ ! -e "$(unix_path "$install_dir")" ] || fail "Windows $version: the program's folder was made"
@@ -314,7 +321,7 @@ step_windows() {
     done
     as_windows win7
     msiexec /i "$(windows_path "$msi")" /qn /l*v "$(windows_path "$log")" || fail "Windows 7 SP1: msiexec /i failed ($?)"
-    iconv -f cp1251 -t utf-8 "$log" | tr -d '\r' | grep -qx 'Property(S): ServicePackLevel = 1' ||
+    log_has "$log" 'Property(S): ServicePackLevel = 1' ||
         fail "Windows 7: the installer did not see service pack 1"
     check_installed_files
     say "Windows 7 SP1 (VersionNT 601, service pack 1): installed"

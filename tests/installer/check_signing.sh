@@ -33,9 +33,9 @@ verify "$EXE" && fail "the unsigned program passes the check"
 verify "$dir/unsigned.msi" && fail "the unsigned installer passes the check"
 for file in "$dir/planet-exercise.exe" "$msi"; do
     verify "$file" || { cat "$dir/verify.log" >&2; fail "$(basename "$file") does not verify against the certificate"; }
-    grep -q "Subject: /CN=Test school/O=Planet Exercise Test" "$dir/verify.log" ||
+    grep -q "Subject: */CN=Test school/O=Planet Exercise Test" "$dir/verify.log" ||
         { cat "$dir/verify.log" >&2; fail "$(basename "$file") is not signed by the test school"; }
-    grep -Eq "^Message digest algorithm *: SHA256" "$dir/verify.log" || fail "$(basename "$file") is not signed with SHA-256"
+    grep -Eiq "^message digest algorithm *: *SHA256" "$dir/verify.log" || fail "$(basename "$file") is not signed with SHA-256"
     echo "-- $(basename "$file"): signed and verified"
 done
 # The installed program is the signed one.

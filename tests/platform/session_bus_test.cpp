@@ -87,11 +87,22 @@ TEST(SessionBusTest, AnAnnouncedBusIsKeptAndNoneIsDisabled) {
         if (c.runtime == Runtime::WithFile) {
             ASSERT_TRUE(runtime.AddBusFile()) << c.name;
         }
+        // No X display: a bus announced on one is another test's (check_autolaunched_session_bus.sh).
+        const EnvironmentScope display("DISPLAY", nullptr);
         const EnvironmentScope address("DBUS_SESSION_BUS_ADDRESS", c.address);
         const EnvironmentScope directory("XDG_RUNTIME_DIR", c.runtime == Runtime::Unset ? nullptr : runtime.Path().c_str());
         DisableUnannouncedSessionBus();
         EXPECT_EQ(Address(), c.after) << c.name;
     }
+}
+
+// A display that cannot be opened announces no bus: the libraries are told at once.
+TEST(SessionBusTest, ADisplayThatCannotBeOpenedAnnouncesNone) {
+    const EnvironmentScope display("DISPLAY", ":65534");
+    const EnvironmentScope address("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    const EnvironmentScope directory("XDG_RUNTIME_DIR", nullptr);
+    DisableUnannouncedSessionBus();
+    EXPECT_EQ(Address(), "disabled:");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What any program on the accessibility bus may ask of an edit box: ranges that
-// are not ranges of its text and texts past its limit change nothing and read
-// nothing, whatever the numbers. (Qt's bridge passes AT-SPI's offsets and texts
+// are not ranges of its text and texts past its limit change nothing, whatever
+// the numbers (what it reads: accessible_text_query_test.cpp). (Qt's bridge passes AT-SPI's offsets and texts
 // through as they come: DeleteText to deleteText, InsertText and PasteText to
 // insertText, SetTextContents to replaceText over the whole text.)
 #include <QAccessible>
@@ -103,11 +103,11 @@ TEST_F(AccessibleEditBoundsTest, AChangeOutsideTheTextOrPastTheLimitLeavesTheTex
     }
 }
 
-TEST_F(AccessibleEditBoundsTest, ARangeOutsideTheTextReadsNothingAndMovesNothing) {
+TEST_F(AccessibleEditBoundsTest, ASelectionOrScrollOutsideTheTextMovesNothing) {
     struct Case {
         int start;
         int end;
-        QString read;  // text(start, end)
+        QString selected;  // by setSelection(0, start, end); "" where it selects nothing
     };
     const Case cases[] = {
         {2, 5, QStringLiteral("234")}, {0, 10, kDigits},  {10, 10, QString()},       {9, 0, QString()},
@@ -117,16 +117,13 @@ TEST_F(AccessibleEditBoundsTest, ARangeOutsideTheTextReadsNothingAndMovesNothing
     for (const Case& c : cases) {
         QAccessibleInterface& edit1 = Edit1WithDigits();
         QAccessibleTextInterface& text = *edit1.textInterface();
-        EXPECT_EQ(text.text(c.start, c.end), c.read) << c.start << ", " << c.end;
-        // A selection or a scroll over the range is made only where it reads.
         Form().Edit1->setCursorPosition(4);
         text.setSelection(0, c.start, c.end);
-        const bool selects = c.start < c.end && !c.read.isEmpty();
-        EXPECT_EQ(Form().Edit1->selectedText(), selects ? c.read : QString()) << c.start << ", " << c.end;
+        EXPECT_EQ(Form().Edit1->selectedText(), c.selected) << c.start << ", " << c.end;
         Form().Edit1->deselect();
         Form().Edit1->setCursorPosition(4);
         text.scrollToSubstring(c.start, c.end);
-        if (c.read.isEmpty() && c.start != c.end) {
+        if (c.selected.isEmpty() && c.start != c.end) {
             EXPECT_EQ(Form().Edit1->cursorPosition(), 4) << c.start << ", " << c.end;
         }
         EXPECT_EQ(Form().Edit1->text(), kDigits);

@@ -118,6 +118,9 @@ TEST(ErrorBoxDisplay, ShowsTheStartAndEndOfALongQuotedText) {
     const QString heavy = QStringLiteral("e") + acute.repeated(9);
     // A mark outside the first plane: two code units, a surrogate pair.
     const QString tremolo = QString::fromUcs4(U"\U0001D167");
+    // A Tibetan mark, after which Qt's finder also finds a boundary inside the
+    // surrogate pair of the face that follows it.
+    const QString tibetanThenFace = QString::fromUcs4(U"\u0F0F\U0001F600");
     struct Case {
         const char* name;
         QString text;
@@ -127,6 +130,8 @@ TEST(ErrorBoxDisplay, ShowsTheStartAndEndOfALongQuotedText) {
         {"the limit's digits", digits, digits.left(32) + QChar(0x2026) + digits.right(32)},
         {"65 digits", digits.left(65), digits.left(65)},
         {"66 digits", digits.left(66), digits.left(32) + QChar(0x2026) + digits.mid(34, 32)},
+        {"65 characters, every other one a pair after a Tibetan mark", tibetanThenFace.repeated(32) + QStringLiteral("a"),
+         tibetanThenFace.repeated(32) + QStringLiteral("a")},
         {"70 characters of two code units", accent.repeated(70), accent.repeated(32) + QChar(0x2026) + accent.repeated(32)},
         // 513 code units are shown whole, 514 are not; the ends hold whole
         // characters of at most 256 code units.

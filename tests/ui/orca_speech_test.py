@@ -5,8 +5,8 @@ The program runs on a display of its own (Xvfb and openbox) with a session bus
 and an accessibility bus of its own, all started by the project's X session
 launcher (tests/support/x_session.sh). Orca speaks
 Russian through speech-dispatcher and espeak-ng into a PulseAudio null sink.
-The exercise is gone through by keys, each key sent once the speech has gone
-quiet, which speech-dispatcher's log at level 5 tells: every message it took
+The exercise is gone through by keys, and then a box word by word, each key
+sent once the speech has gone quiet, which speech-dispatcher's log at level 5 tells: every message it took
 has begun and ended or been stopped. What Orca said is read from its
 --debug-file ("SPEECH OUTPUT" lines, with their times) once Orca has ended, as
 it writes that file in blocks; each line belongs to the key it followed. The
@@ -82,6 +82,11 @@ ZERO_DIVIDE_MESSAGE = "Invalid floating point operation."
 EDIT_ROLE = " текст."
 BUTTON_ROLE = "нажимаемая кнопка"
 NOTIFICATION_ROLE = "уведомление"
+
+# The words of a box moved through by Ctrl+Left and Ctrl+Right, and the keys
+# that type them.
+WORDS = ("12", "345", "6789")
+WORDS_KEYS = [key for word in WORDS for key in (*word, "space")][:-1]
 
 # The hint boxes, the quantity each holds and its unit in words, as the hint's
 # sentence says them.
@@ -341,14 +346,21 @@ class Exercise:
              "Orca never spoke of the focused edit box")
         wait(self.speech.quiet, "the speech never went quiet")
 
-    def key(self, name, outcome=None):
+    def key(self, name, outcome=None, held=None):
         """Sends one key once speech is quiet and waits for what is said of it,
-        outcome among it; returns the key's step."""
+        outcome among it; returns the key's step. A modifier to hold is pressed
+        before the key and released once the speech has gone quiet: Orca reads
+        the modifiers of the last key it has heard when the caret's move reaches
+        it, and the release of one heard before the move makes a move by words
+        one by a character."""
         wait(self.speech.quiet, "the speech never went quiet")
         begun, heard = self.speech.begun, len(self.speech.messages)
-        self.steps.append((name, seconds_of_day()))
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        self.steps.append((f"{held}+{name}" if held else name, seconds_of_day()))
+        keys = ["keydown", held, "key", name] if held else ["key", "--clearmodifiers", name]
+        subprocess.run(["xdotool", *keys], check=True)
         self.speech.settle(begun, heard, outcome)
+        if held:
+            subprocess.run(["xdotool", "keyup", held], check=True)
         return len(self.steps) - 1
 
     def type_text(self, text):
@@ -472,6 +484,18 @@ def run_exercise(program, session, speech):
                                                f"the hint was said again on Button2: {t.lines(step)}"))
     checks.append(lambda t, step=step: t.said(step, lambda line: line == HINT_MARKER, "no hint marker"))
     print(f"the hint sentence: {sentence}")
+
+    # By words across a box of three numbers, from its end, where the caret
+    # stands after typing, to its start and back.
+    tab_to("Edit4", "1")
+    for name in WORDS_KEYS:
+        exercise.key(name)
+    exercise.key("End")
+    for name, words in (("Left", reversed(WORDS)), ("Right", WORDS)):
+        for word in words:
+            step = exercise.key(name, word, held="ctrl")
+            checks.append(lambda t, step=step, word=word: t.said(step, lambda line: line.strip() == word,
+                                                                 f"the word {word!r} was not said"))
     return exercise.steps, checks
 
 

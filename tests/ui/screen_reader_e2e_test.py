@@ -482,6 +482,89 @@ class AccessibleEditingTest(ScreenReaderTest):
         self.assertIsNone(self.program.poll(), "the program ended")
 
 
+class TextQueryTest(ScreenReaderTest):
+    """What a reader reads of an edit box: every boundary at, before and after
+    every offset, each answered within 100 ms, where Qt 6.4's own search for the
+    word at the end of the text never came back. A range read past the end comes
+    clipped. (AT-SPI's text interface asks for no paragraph; the in-process test
+    does.)"""
+
+    # Each row: a text, an offset, the boundaries it holds for, and the items
+    # before the one at the offset, that one and the one after it, written by
+    # hand. A text of one number is one word and one sentence; the end of the
+    # text stands after its last character, word and sentence, and on its line.
+    # -1 stands for the end of the text; past either end there is nothing.
+    NONE = ("", -1, -1)
+
+    def rows(self):
+        chars = (pyatspi.TEXT_BOUNDARY_CHAR,)
+        items = (pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_WORD_END,
+                 pyatspi.TEXT_BOUNDARY_SENTENCE_START, pyatspi.TEXT_BOUNDARY_SENTENCE_END)
+        lines = (pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_LINE_END)
+        every = chars + items + lines
+        none = self.NONE
+        return [
+            ("0", 0, every, ("", 0, 0), ("0", 0, 1), ("", 1, 1)),
+            ("0", 1, chars + items, ("0", 0, 1), ("", 1, 1), ("", 1, 1)),
+            ("0", 1, lines, ("", 0, 0), ("0", 0, 1), ("", 1, 1)),
+            ("0", -1, chars + items, ("0", 0, 1), ("", 1, 1), ("", 1, 1)),
+            ("0", -1, lines, ("", 0, 0), ("0", 0, 1), ("", 1, 1)),
+            ("0", 2, every, none, none, none),
+            ("12345", 0, chars, ("", 0, 0), ("1", 0, 1), ("2", 1, 2)),
+            ("12345", 0, items + lines, ("", 0, 0), ("12345", 0, 5), ("", 5, 5)),
+            ("12345", 2, chars, ("2", 1, 2), ("3", 2, 3), ("4", 3, 4)),
+            ("12345", 2, items + lines, ("", 0, 0), ("12345", 0, 5), ("", 5, 5)),
+            ("12345", 5, chars, ("5", 4, 5), ("", 5, 5), ("", 5, 5)),
+            ("12345", 5, items, ("12345", 0, 5), ("", 5, 5), ("", 5, 5)),
+            ("12345", 5, lines, ("", 0, 0), ("12345", 0, 5), ("", 5, 5)),
+            ("12345", -1, chars, ("5", 4, 5), ("", 5, 5), ("", 5, 5)),
+            ("12345", -1, items, ("12345", 0, 5), ("", 5, 5), ("", 5, 5)),
+            ("12345", -1, lines, ("", 0, 0), ("12345", 0, 5), ("", 5, 5)),
+            ("12345", 6, every, none, none, none),
+            ("", 0, every, ("", 0, 0), ("", 0, 0), ("", 0, 0)),
+            ("", -1, every, ("", 0, 0), ("", 0, 0), ("", 0, 0)),
+            ("", 1, every, none, none, none),
+        ]
+
+    def timed(self, query, *arguments):
+        """The answer, and the shortest of up to three round trips: a busy
+        machine may hold one reply back, a query that loops never answers."""
+        fastest = None
+        for _ in range(3):
+            start = time.monotonic()
+            answer = query(*arguments)
+            elapsed = time.monotonic() - start
+            fastest = elapsed if fastest is None else min(fastest, elapsed)
+            if fastest < 0.1:
+                break
+        return answer, fastest
+
+    def test_every_boundary_at_every_offset_answers_at_once(self):
+        edit = self.focused()
+        text = edit.queryText()
+        editable = edit.queryEditableText()
+        slowest = 0.0
+        for content, offset, boundaries, *expected in self.rows():
+            if text_of(edit) != content:
+                editable.setTextContents(content)
+                self.wait_for(lambda: text_of(edit) == content, f"SetTextContents({content!r}) did not arrive")
+            for boundary in boundaries:
+                for side, query, answer in zip(("before", "at", "after"),
+                                               (text.getTextBeforeOffset, text.getTextAtOffset,
+                                                text.getTextAfterOffset), expected):
+                    what = f"{side} {boundary} at {offset} of {content!r}"
+                    got, elapsed = self.timed(query, offset, boundary)
+                    slowest = max(slowest, elapsed)
+                    self.assertEqual(tuple(got), answer, what)
+                    self.assertLess(elapsed, 0.1, what)
+        editable.setTextContents("12345")
+        self.wait_for(lambda: text_of(edit) == "12345", "SetTextContents('12345') did not arrive")
+        for start, end, read in ((0, 6, "12345"), (2, 9, "345"), (0, -1, "12345"), (-3, 2, "12"), (6, 9, "")):
+            self.assertEqual(text.getText(start, end), read, f"getText({start}, {end})")
+        print(f"\nslowest text query over the bus: {slowest * 1000:.1f} ms")
+        self.assertIsNone(self.program.poll(), "the program ended")
+
+
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     tool = missing_tool()

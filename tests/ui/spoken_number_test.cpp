@@ -31,7 +31,8 @@ TEST(SpokenNumber, SaysTheSignSeparatorAndExponentInWordsAndLeavesTheDigits) {
 
 // A box's text that is no number as the formatter writes one is said as it is.
 TEST(SpokenNumber, LeavesOtherTextsAsTheyAre) {
-    for (const char* text : {"", " 1", "1,", ",5", "1,5E", "E5", "1,5e3", "1 000", "abc", "INF", "NAN", "1,2,3"})
+    for (const char* text : {"", " 1", "1,", ",5", "1,5E", "E5", "1,5e3", "1 000", "abc", "INF", "NAN", "1,2,3",
+                             "1,5\n"})
         EXPECT_EQ(SpokenNumber(QString::fromUtf8(text)).toStdString(), text) << text;
 }
 

@@ -1,10 +1,37 @@
 // What a screen reader has of the window: the names of the edit boxes, the
-// buttons' descriptions after a press, and the press announced.
+// buttons' descriptions after a press, and the press announced; the bridge
+// started only by a client's first request.
 #include <oleacc.h>
+
+#include <utility>
+#include <vector>
 
 #include "window_fixture.h"
 
 namespace {
+
+// The description changes that a client listening to the process's events hears.
+std::vector<std::pair<HWND, LONG>> heardDescriptionChanges;
+
+void CALLBACK HearDescriptionChange(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (event == EVENT_OBJECT_DESCRIPTIONCHANGE && child == CHILDID_SELF)
+        heardDescriptionChanges.emplace_back(window, object);
+}
+
+bool ScreenReaderRunning() {
+    BOOL running = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
+}
+
+// Whether this system's UI Automation has the notification the bridge raises,
+// as the system's own library says.
+bool SystemHasNotifications() {
+    HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
+    if (automation == nullptr) return false;
+    const bool has = GetProcAddress(automation, "UiaRaiseNotificationEvent") != nullptr;
+    FreeLibrary(automation);
+    return has;
+}
 
 class AccessibilityTest : public WindowTest {
 protected:
@@ -49,8 +76,11 @@ TEST(AccessibleEditNameTest, EachEditBoxIsNamedByItsQuantityAndUnit) {
 // Where the system keeps dynamic annotations, the reader reads the names; wine
 // 8.0 answers SetHwndPropStr with E_NOTIMPL, which this test then reports and skips.
 TEST_F(AccessibilityTest, AReaderReadsEachEditBoxByItsName) {
+    // The first request starts the bridge, which names the boxes before the answer.
+    const std::string edit1 = AccessibleName(Child("Edit1"));
+    ASSERT_TRUE(Accessibility().Started());
     if (!Accessibility().Annotated()) GTEST_SKIP() << "the system keeps no dynamic annotation (wine 8.0: SetHwndPropStr is not implemented)";
-    EXPECT_EQ(AccessibleName(Child("Edit1")), "Радиус орбиты спутника r, М");
+    EXPECT_EQ(edit1, "Радиус орбиты спутника r, М");
     EXPECT_EQ(AccessibleName(Child("Edit9")), "Подсказка: р, Гр/м³");
 }
 
@@ -70,6 +100,50 @@ TEST_F(AccessibilityTest, EachPressAnnouncesWhatItShowed) {
     EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()),
               "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³");
     EXPECT_EQ(Narrow(HintSummary(Form())), Narrow(Accessibility().LastAnnouncement()));
+}
+
+TEST_F(AccessibilityTest, BeforeAnyClientAsksAPressIsKeptAndStartsNothing) {
+    if (ScreenReaderRunning()) GTEST_SKIP() << "a screen reader is running: the bridge started with the window";
+    EXPECT_FALSE(Accessibility().Started());
+    SetText("Edit1", L"1");
+    SetText("Edit3", L"1");
+    SetText("Edit5", L"1");
+    Click("Button2");
+    EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()),
+              "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³");
+    EXPECT_FALSE(Accessibility().Notified());
+    EXPECT_FALSE(Accessibility().Started());
+}
+
+// A client that listens to the process's events hears each change of a
+// button's description; its first request for an object starts the bridge,
+// which then raises each press's notification where the system has one.
+TEST_F(AccessibilityTest, AClientThatListensHearsEachPressAndItsRequestStartsTheBridge) {
+    heardDescriptionChanges.clear();
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                                         &HearDescriptionChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    const std::pair<HWND, LONG> button2{Child("Button2"), OBJID_CLIENT};
+    auto heard = [&] {
+        for (const auto& change : heardDescriptionChanges)
+            if (change == button2) return true;
+        return false;
+    };
+    SetText("Edit1", L"1");
+    SetText("Edit3", L"1");
+    SetText("Edit5", L"1");
+    Click("Button2");
+    EXPECT_TRUE(WaitUntil(App(), heard)) << "no description change of Button2 was heard";
+
+    EXPECT_EQ(AccessibleName(Child("Button2")), "Вывести подсказку");
+    EXPECT_TRUE(Accessibility().Started());
+    heardDescriptionChanges.clear();
+    Click("Button2");
+    EXPECT_TRUE(WaitUntil(App(), heard)) << "no description change of Button2 was heard after the request";
+    EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()),
+              "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³");
+    EXPECT_EQ(Accessibility().Notified(), SystemHasNotifications());
+    UnhookWinEvent(hook);
 }
 
 TEST_F(AccessibilityTest, BeforeTheHintTheHintSummaryIsEmpty) { EXPECT_TRUE(HintSummary(Form()).empty()); }

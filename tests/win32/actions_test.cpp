@@ -126,7 +126,7 @@ TEST_F(RealErrorBoxTest, TheBoxIsAStopBoxWithOneOkOwnedByTheApplicationWindow) {
             HWND box = nullptr;
             EnumThreadWindows(
                 thread,
-                [](HWND window, LPARAM result) {
+                [](HWND window, LPARAM result) CALLBACK -> BOOL {
                     wchar_t name[16] = {};
                     GetClassNameW(window, name, 16);
                     if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;

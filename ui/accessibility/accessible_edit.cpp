@@ -1,6 +1,7 @@
 #include "accessible_edit.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "TEdit.h"
 #include "accessible_names.h"
@@ -72,8 +73,9 @@ void EditAccessible::setCursorPosition(int position) {
 
 QString EditAccessible::text(int startOffset, int endOffset) const {
     const QString text = Edit().text();
-    if (!IsRangeOf(startOffset, endOffset, text.size())) return {};
-    return text.mid(startOffset, endOffset - startOffset);
+    const qsizetype start = std::max<qsizetype>(startOffset, 0);
+    const qsizetype end = std::min<qsizetype>(endOffset, text.size());
+    return start < end ? text.mid(start, end - start) : QString();
 }
 
 int EditAccessible::characterCount() const { return static_cast<int>(Edit().text().size()); }
@@ -110,6 +112,32 @@ QString EditAccessible::attributes(int /*offset*/, int* startOffset, int* endOff
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
+}
+
+QString EditAccessible::TextNear(int offset, QAccessible::TextBoundaryType type, TextItemSide side,
+                                 int* startOffset, int* endOffset) const {
+    const QString text = Edit().text();
+    if (offset == -2) offset = Edit().cursorPosition();
+    if (offset == -1) offset = static_cast<int>(text.size());
+    const TextItem item = IsRangeOf(offset, offset, text.size()) ? TextItemNear(text, offset, type, side) : TextItem{};
+    *startOffset = item.start;
+    *endOffset = item.end;
+    return item.start < item.end ? text.mid(item.start, item.end - item.start) : QString();
+}
+
+QString EditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                         int* endOffset) const {
+    return TextNear(offset, boundaryType, TextItemSide::Before, startOffset, endOffset);
+}
+
+QString EditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                     int* endOffset) const {
+    return TextNear(offset, boundaryType, TextItemSide::At, startOffset, endOffset);
+}
+
+QString EditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                        int* endOffset) const {
+    return TextNear(offset, boundaryType, TextItemSide::After, startOffset, endOffset);
 }
 
 void EditAccessible::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }

@@ -7,6 +7,8 @@
 // label beside the box would take the place of its whole name.
 #include <QAccessibleWidget>
 
+#include "text_items.h"
+
 class TEdit;
 
 class EditAccessible : public QAccessibleWidget,
@@ -20,9 +22,10 @@ public:
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
-    // Text: offsets are character positions in the edit box's text. A range
-    // [start, end) outside 0 <= start <= end <= length reads as empty and changes
-    // nothing, and so does a position outside the text.
+    // Text: offsets are character positions in the edit box's text. A range read
+    // with text() is clipped to the text, as the line edit's own interface does.
+    // A selection, caret or scroll outside 0 <= start <= end <= length changes
+    // nothing.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;
@@ -37,6 +40,17 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
+    // The character, word, sentence, line or paragraph at an offset, or the one
+    // before or after it, as text_items.h cuts the text. An offset of -2 stands
+    // for the caret and -1 for the end of the text, as Qt's text interfaces
+    // agree; any other offset outside the text answers "" at -1, -1.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+
     // Editable text: a change whose range is outside the text, or whose result
     // would be longer than TEdit::kMaxTextLength, changes nothing. So does a new
     // value (setText of QAccessible::Value) longer than that.
@@ -46,4 +60,6 @@ public:
 
 private:
     TEdit& Edit() const;
+    QString TextNear(int offset, QAccessible::TextBoundaryType type, TextItemSide side, int* startOffset,
+                     int* endOffset) const;
 };

@@ -5,8 +5,8 @@
 #include "TEdit.h"
 #include "TImage.h"
 #include "TLabel.h"
-#include "form_controls.h"
 #include "accessible_edit.h"
+#include "accessible_form_registry.h"
 #include "accessible_label.h"
 #include "accessible_window.h"
 
@@ -22,8 +22,8 @@ bool Is(const QString& className) {
 QAccessibleInterface* ControlInterface(const QString& className, QObject* object) {
     if (Is<TLabel>(className)) return new LabelAccessible(static_cast<TLabel*>(object));
     if (Is<TEdit>(className)) return new EditAccessible(static_cast<TEdit*>(object));
-    // The exercise window is the widget that holds the window's controls.
-    if (object->isWidgetType() && dynamic_cast<Form1Controls*>(object) != nullptr)
+    // The exercise window is the one that handed its controls over.
+    if (object->isWidgetType() && RegisteredFormControls(*static_cast<QWidget*>(object)) != nullptr)
         return new FormAccessible(static_cast<QWidget*>(object));
     if (Is<TImage>(className)) return new PictureAccessible(static_cast<TImage*>(object));
     return nullptr;

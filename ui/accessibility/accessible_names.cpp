@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "TEdit.h"
+#include "accessible_form_registry.h"
 #include "form_controls.h"
 
 namespace {
@@ -42,8 +43,8 @@ QString PictureAccessibleName() { return QString::fromUtf8(kPictureName); }
 
 namespace {
 
-// The controls of the window that control lies in, or null outside the exercise window.
-const Form1Controls* FormOf(const QWidget& control) { return dynamic_cast<const Form1Controls*>(control.window()); }
+// The controls of the window that control lies in, or null outside an exercise window.
+const Form1Controls* FormOf(const QWidget& control) { return RegisteredFormControls(*control.window()); }
 
 }  // namespace
 

@@ -165,16 +165,16 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 // The line edit's own menu, its Paste command checked as the keys are. The
-// command is known by its text, which the line edit makes from its own
-// translation of "&Paste" and, after a tab, the shortcut.
+// command is known by what it does, whatever its text in the language of the
+// moment: the menu connects it to the line edit's paste slot (by the slot's
+// name in Qt 6.4), and that connection is replaced.
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     if (menu == nullptr) return;
-    const QString pasteText = QLineEdit::tr("&Paste");
     for (QAction* action : menu->actions()) {
-        if (action->text() != pasteText && !action->text().startsWith(pasteText + QLatin1Char('\t'))) continue;
-        disconnect(action, &QAction::triggered, this, nullptr);
-        connect(action, &QAction::triggered, this, [this] { PasteChecked(QClipboard::Clipboard); });
+        const bool pastes = disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+                            disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+        if (pastes) connect(action, &QAction::triggered, this, [this] { PasteChecked(QClipboard::Clipboard); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

@@ -6,7 +6,9 @@
 
 namespace {
 
-// Qt's grapheme clusters of text, counted in code points.
+// Qt's grapheme clusters of text, counted in code points. Qt's finder may also
+// report a boundary between the two halves of a surrogate pair (after a Tibetan
+// letter, for one): no cluster ends inside a code point, so that one is skipped.
 std::vector<std::size_t> QtGraphemeEnds(std::u32string_view text) {
     const QString utf16 = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, utf16);
@@ -14,6 +16,7 @@ std::vector<std::size_t> QtGraphemeEnds(std::u32string_view text) {
     qsizetype unit = 0;
     std::size_t point = 0;
     for (qsizetype at; (at = graphemes.toNextBoundary()) != -1;) {
+        if (at < utf16.size() && utf16.at(at).isLowSurrogate()) continue;
         for (; unit < at; ++unit)
             if (!utf16.at(unit).isLowSurrogate()) ++point;
         ends.push_back(point);

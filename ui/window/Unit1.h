@@ -18,6 +18,7 @@
 // form_scrolling.h and form_scaling.h.
 #include <QScrollArea>
 
+#include "accessible_form_registry.h"
 #include "embedded_assets.h"
 #include "exercise_actions.h"
 #include "form_controls.h"
@@ -56,6 +57,10 @@ protected:
 
 private:
     void FitOuterSizeToFrame();
+
+    // First of the members: the window is known to its accessibility
+    // interfaces before it makes its controls.
+    AccessibleFormRegistration accessibility_{*this, *this};
 
     bool outerSizeFitted_ = false;
 };

@@ -6,9 +6,10 @@
 namespace {
 
 // A number as the formatter writes it, under either separator: sign, integer
-// digits, an optional fraction, an optional exponent with its sign.
+// digits, an optional fraction, an optional exponent with its sign. Its digits
+// are ASCII ones, and it ends at the text's end, not before a final line break.
 const QRegularExpression& NumberPattern() {
-    static const QRegularExpression pattern(QStringLiteral("^(-?)(\\d+)(?:([,.])(\\d+))?(?:E([-+]?)(\\d+))?$"));
+    static const QRegularExpression pattern(QStringLiteral("^(-?)([0-9]+)(?:([,.])([0-9]+))?(?:E([-+]?)([0-9]+))?\\z"));
     return pattern;
 }
 
