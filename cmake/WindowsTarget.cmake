@@ -1,9 +1,11 @@
 # The Windows build (the mingw-w64 toolchain): its libraries are built inside the
-# build tree at configure time by windows-dependencies.sh and found there, and its
+# build tree at configure time by cross-dependencies.sh and found there, and its
 # programs (the tests among them) run under wine in a prefix of the build tree.
+# The system's name in the tests that compare its build with the Linux build.
+set(PLANET_TARGET_SYSTEM Windows)
 set(PLANET_WINDOWS_DEPENDENCIES ${PROJECT_BINARY_DIR}/dependencies)
 execute_process(
-  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows-dependencies.sh
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cross-dependencies.sh windows
           ${PLANET_WINDOWS_DEPENDENCIES} ${CMAKE_TOOLCHAIN_FILE} ${PLANET_BUILD_BENCH}
   RESULT_VARIABLE dependencies_result)
 if(NOT dependencies_result EQUAL 0)

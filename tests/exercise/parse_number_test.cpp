@@ -73,6 +73,8 @@ TEST(ParseNumber, RejectsOverflowOfTheDigitsAlone) {
     EXPECT_NO_THROW(ParseNumber("1" + std::string(4932, '0') + "E-4932", ','));
 }
 
+// Where the processor has status flags and rounding modes (WebAssembly has neither).
+#if defined(FE_DIVBYZERO) && defined(FE_UPWARD)
 TEST(ParseNumber, LeavesTheCallersFloatingPointEnvironmentAsItWas) {
     ResetArithmeticEnvironment();
     std::feraiseexcept(FE_DIVBYZERO);
@@ -89,6 +91,7 @@ TEST(ParseNumber, LeavesTheCallersFloatingPointEnvironmentAsItWas) {
     EXPECT_EQ(BitsOf(ParseNumber("0,1", ',')), BitsOf(nearest));
     ResetArithmeticEnvironment();
 }
+#endif
 
 TEST(ParseNumber, ReadsWithTheSeparatorItIsGiven) {
     for (char s : {',', '.'}) {
