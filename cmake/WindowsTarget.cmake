@@ -6,7 +6,7 @@ set(PLANET_TARGET_SYSTEM Windows)
 set(PLANET_WINDOWS_DEPENDENCIES ${PROJECT_BINARY_DIR}/dependencies)
 execute_process(
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cross-dependencies.sh windows
-          ${PLANET_WINDOWS_DEPENDENCIES} ${CMAKE_TOOLCHAIN_FILE}
+          ${PLANET_WINDOWS_DEPENDENCIES} ${CMAKE_TOOLCHAIN_FILE} ${PLANET_BUILD_BENCH}
   RESULT_VARIABLE dependencies_result)
 if(NOT dependencies_result EQUAL 0)
   message(FATAL_ERROR "The Windows build's libraries could not be built (see the lines above)")
