@@ -17,7 +17,7 @@ export function options(argv) {
 }
 
 export function requireFrom(modules) {
-  return createRequire(path.join(modules, "package.json"));
+  return createRequire(path.resolve(modules, "package.json"));
 }
 
 // Serves the one page at /planet-exercise.html, and counts what else is asked.
@@ -39,7 +39,7 @@ export async function servePage(file) {
 }
 
 export function fileUrl(file) {
-  return pathToFileURL(file).href;
+  return pathToFileURL(path.resolve(file)).href;
 }
 
 // The browser, with the language `language` ("ru", "en-US").

@@ -6,6 +6,7 @@
 import fs from "node:fs";
 import path from "node:path";
 import { Checks, fileUrl, launch, openPage, options, requireFrom, servePage } from "./browser.mjs";
+import { controlsOf, inkBoxes, readRgb } from "./ink.mjs";
 
 const args = options(process.argv);
 const require = requireFrom(args.modules);
@@ -296,6 +297,26 @@ async function privacy(check, open, served) {
   check.equal((await page.cookies()).length, 0, "cookies the browser holds");
 }
 
+// The page's window beside the Qt window at 96 pixels per inch: each label's ink
+// and each box within 4 pixels of the Qt window's (qt_window_ink.json, read off
+// its screenshot by measure_qt_window.mjs).
+async function windowPicture(check, open) {
+  const { page } = await open();
+  await page.waitForFunction(() => document.fonts.status === "loaded", { timeout: 60000 });
+  const shot = path.join(args.work, "page.png");
+  await page.screenshot({ path: shot, clip: { x: 0, y: 0, width: 799, height: 601 } });
+  const boxes = inkBoxes(readRgb(shot), await controlsOf(page));
+  const qt = JSON.parse(fs.readFileSync(new URL("./qt_window_ink.json", import.meta.url)));
+  const reference = qt.boxes;
+  check.equal(Object.keys(boxes).sort(), Object.keys(reference).sort(), "the measured controls");
+  for (const [name, box] of Object.entries(reference)) {
+    const ours = boxes[name];
+    const allowed = (qt.wider[name] || {}).pixels || 4;
+    const near = ours && box && ours.every((edge, i) => Math.abs(edge - box[i]) <= allowed);
+    check.true(near, `${name} at ${JSON.stringify(ours)}, the Qt window's at ${JSON.stringify(box)}`);
+  }
+}
+
 async function main() {
   const check = new Checks(`${args.browser} ${args.case}`);
   const language = "ru";
@@ -307,7 +328,7 @@ async function main() {
     const copy = path.join(args.work, "planet-exercise.html");
     fs.mkdirSync(args.work, { recursive: true });
     fs.copyFileSync(args.page, copy);
-    url = fileUrl(copy);
+    url = fileUrl(path.resolve(copy));
   } else {
     served = await servePage(args.page);
     url = served.url;
@@ -321,6 +342,7 @@ async function main() {
     else if (name === "separator") await separator(check, open, args.browser);
     else if (name === "accessibility") await accessibility(check, open, args.browser);
     else if (name === "privacy") await privacy(check, open, served);
+    else if (name === "window-picture") await windowPicture(check, open);
     else throw new Error(`no case ${args.case}`);
   } finally {
     await browser.close();
