@@ -29,9 +29,9 @@
 #include <string_view>
 #include <vector>
 
-#include "error_box.h"
 #include "error_box_rules.h"
 #include "error_box_text.h"
+#include "error_report.h"
 #include "errors.h"
 #include "parse_number.h"
 
@@ -144,11 +144,9 @@ void CheckShown(const std::string& shown, std::string_view typed) {
     if (!IsShortened(seen, expected)) Fail("the shown part is not the typed text's beginning and end", shown);
 }
 
-void CheckCopied(const QString& copied, const std::string& boxText) {
+void CheckCopied(const std::string& copied, const std::string& boxText) {
     const std::string expected = std::string(kCaption) + '\n' + boxText + '\n';
-    const QByteArray bytes = copied.toUtf8();
-    if (std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())) != expected)
-        Fail("the copied text is not the caption and the whole message", boxText);
+    if (copied != expected) Fail("the copied text is not the caption and the whole message", boxText);
 }
 
 // Clusters of 1 to `longest` code points, their lengths drawn from `seed`.
@@ -195,11 +193,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!error) return 0;
     const std::string boxText = ErrorBoxText(error->Message());
     if (qtRoad) {
-        const QByteArray shown = ErrorBoxDisplayText(boxText, error->Quoted()).toUtf8();
-        CheckShown(shown.toStdString(), typed);
-        CheckCopied(ErrorBoxClipboardText(QString::fromUtf8(kCaption.data(), kCaption.size()),
-                                          QString::fromUtf8(boxText.data(), static_cast<qsizetype>(boxText.size()))),
-                    boxText);
+        // The box's texts as the Qt window makes them, with Qt's clusters.
+        const std::optional<ErrorBoxTexts> box = ErrorBoxFor(std::make_exception_ptr(*error), kCaption, QtGraphemeEnds);
+        if (!box) Fail("a refused text shows no box", typed);
+        CheckShown(box->shown, typed);
+        CheckCopied(box->copied, boxText);
     } else {
         CheckShown(ErrorBoxShownText(boxText, error->Quoted(), DrawnClusters(data[0], 1 + (data[0] >> 2) * 4U)), typed);
     }

@@ -23,7 +23,7 @@
 #include <string_view>
 
 #include "format_number.h"
-#include "spoken_number.h"
+#include "spoken_texts.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ namespace {
 std::string Utf8(const QString& text) { return text.toStdString(); }
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-std::string Number(std::string_view text) { return Utf8(SpokenNumber(FromUtf8(text))); }
-std::string Unit(std::string_view text) { return Utf8(SpokenUnit(FromUtf8(text))); }
+std::string Number(std::string_view text) { return SpokenNumber(text); }
+std::string Unit(std::string_view text) { return SpokenUnit(text); }
 
 // A reader of a text from its start: what is left of it.
 struct Reader {
@@ -127,6 +127,8 @@ constexpr UnitWords kUnits[] = {
     {"Гр", "грамм"},
     {"М³", "кубических метров"},
     {"Гр/м³", "грамм на кубический метр"},
+    {"М", "метров"},
+    {"М/с", "метров в секунду"},
 };
 
 void CheckUnit(std::string_view text) {
