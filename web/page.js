@@ -26,11 +26,15 @@
 
   // A label is as wide as its caption in its font, its left edge fixed; a
   // caption wider than the layout allows is condensed to the layout's width.
-  function fitLabel(label) {
-    label.style.transform = "";
-    var natural = Math.ceil(label.getBoundingClientRect().width);
-    var scale = Module._PageLabelCondensing(natural, designWidth[label.id]);
-    if (scale < 1) label.style.transform = "scaleX(" + scale + ")";
+  // All are measured first and then condensed, so that the document is laid out
+  // once for them.
+  function fitLabels(labels) {
+    labels.forEach(function (label) { label.style.transform = ""; });
+    var natural = labels.map(function (label) { return Math.ceil(label.getBoundingClientRect().width); });
+    labels.forEach(function (label, i) {
+      var scale = Module._PageLabelCondensing(natural[i], designWidth[label.id]);
+      if (scale < 1) label.style.transform = "scaleX(" + scale + ")";
+    });
   }
 
   function place(e, control) {
@@ -236,13 +240,13 @@
     },
     showWindow: function () {
       form.hidden = false;
-      var fitLabels = function () {
-        for (var name in designWidth) fitLabel(byName[name]);
-      };
-      fitLabels();
+      var labels = Object.keys(designWidth).map(function (name) { return byName[name]; });
+      fitLabels(labels);
       // The page's fonts are inside it, but a browser may still be reading them:
       // the labels measure their captions again in them.
-      if (document.fonts && document.fonts.status !== "loaded") document.fonts.ready.then(fitLabels);
+      if (document.fonts && document.fonts.status !== "loaded") {
+        document.fonts.ready.then(function () { fitLabels(labels); });
+      }
       paintPicture();
       focusByKeyboard(byName.Edit1);
     },
@@ -265,7 +269,7 @@
       var label = byName[name];
       if (label.textContent === text) return;
       label.textContent = text;
-      fitLabel(label);
+      fitLabels([label]);
     },
     controlEnabled: function (name) { return !byName[name].disabled; },
     setControlEnabled: function (name, enabled) { byName[name].disabled = !enabled; },

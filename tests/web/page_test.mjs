@@ -302,8 +302,15 @@ async function privacy(check, open, served) {
 // its screenshot by measure_qt_window.mjs).
 async function windowPicture(check, open) {
   const { page } = await open();
-  await page.waitForFunction(() => document.fonts.status === "loaded", { timeout: 60000 });
+  // Headless Firefox on a loaded machine may read a tab's fonts only while it
+  // paints it: each screenshot is a paint, until the fonts are there.
   const shot = path.join(args.work, "page.png");
+  for (let tries = 0; ; ++tries) {
+    await page.screenshot({ path: shot, clip: { x: 0, y: 0, width: 799, height: 601 } });
+    if (await page.evaluate(() => document.fonts.status === "loaded")) break;
+    if (tries === 100) throw new Error("the page's fonts were never read");
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
   await page.screenshot({ path: shot, clip: { x: 0, y: 0, width: 799, height: 601 } });
   const boxes = inkBoxes(readRgb(shot), await controlsOf(page));
   const qt = JSON.parse(fs.readFileSync(new URL("./qt_window_ink.json", import.meta.url)));
