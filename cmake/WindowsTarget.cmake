@@ -4,7 +4,8 @@
 # The system's name in the tests that compare its build with the Linux build.
 set(PLANET_TARGET_SYSTEM Windows)
 include(${CMAKE_CURRENT_LIST_DIR}/CrossDependencies.cmake)
-planet_cross_dependencies(windows "Windows build")
+# With the benchmarks, Google Benchmark too.
+planet_cross_dependencies(windows "Windows build" ${PLANET_BUILD_BENCH})
 
 # The target's processor as the installer's name and the manifest call it; the
 # runner's options: a 32-bit program's prefix is 32-bit Windows.
