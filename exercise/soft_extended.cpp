@@ -5,10 +5,33 @@
 
 namespace {
 
-static_assert(GMP_NUMB_BITS == 64 && MPFR_PREC_MIN <= 53,
-              "one 64-bit limb holds the significand of an extended value");
-
 using Limb = mp_limb_t;
+
+// The significand of an extended value fills one 64-bit limb, or two 32-bit ones
+// (wasm32); MPFR keeps it left-aligned, the most significant limb last.
+static_assert(GMP_NAIL_BITS == 0 && (GMP_NUMB_BITS == 64 || GMP_NUMB_BITS == 32) && MPFR_PREC_MIN <= 53,
+              "whole limbs of 32 or 64 bits hold the significand of an extended value");
+constexpr int kLimbs = 64 / GMP_NUMB_BITS;
+// The shift from one limb to the next within 64 bits; with one limb nothing is
+// shifted in.
+constexpr int kLimbShift = GMP_NUMB_BITS % 64;
+
+// A left-aligned significand of up to 64 bits as one integer, and back.
+struct Limbs {
+    Limb limb[kLimbs] = {};
+
+    std::uint64_t Bits() const {
+        std::uint64_t bits = 0;
+        for (int i = kLimbs - 1; i >= 0; --i) bits = (bits << kLimbShift) | limb[i];
+        return bits;
+    }
+    void SetBits(std::uint64_t bits) {
+        for (int i = 0; i < kLimbs; ++i) {
+            limb[i] = static_cast<Limb>(bits);
+            bits = kLimbShift == 0 ? 0 : bits >> kLimbShift;
+        }
+    }
+};
 
 // The format in MPFR's terms, where a value is 0.1b... * 2^e: 64 bits, the
 // least subnormal 2^-16445 = 0.1 * 2^-16444, values below 2^16384.
@@ -28,30 +51,30 @@ constexpr std::uint64_t kQuietBit = SoftExtended::kIntegerBit >> 1;
 constexpr SoftExtended kDefaultNan =
     SoftExtended::FromBits(SoftExtended::kSignBit | SoftExtended::kExponentMask, SoftExtended::kIntegerBit | kQuietBit);
 
-// One MPFR number of up to 64 bits whose significand is the limb beside it.
+// One MPFR number of up to 64 bits whose significand is the limbs beside it.
 struct Number {
-    Limb limb = 0;
+    Limbs significand;
     mpfr_t x;
 
     explicit Number(mpfr_prec_t precision) {
-        mpfr_custom_init(&limb, precision);
-        mpfr_custom_init_set(x, MPFR_ZERO_KIND, 0, precision, &limb);
+        mpfr_custom_init(significand.limb, precision);
+        mpfr_custom_init_set(x, MPFR_ZERO_KIND, 0, precision, significand.limb);
     }
     // The finite or infinite value v (not NaN), exactly.
     explicit Number(SoftExtended v) {
         const int sign = v.SignBit() ? -1 : 1;
         const int biased = v.SignExponent() & SoftExtended::kExponentMask;
-        mpfr_custom_init(&limb, kExtendedPrecision);
+        mpfr_custom_init(significand.limb, kExtendedPrecision);
         if (v.IsInf()) {
-            mpfr_custom_init_set(x, sign * MPFR_INF_KIND, 0, kExtendedPrecision, &limb);
+            mpfr_custom_init_set(x, sign * MPFR_INF_KIND, 0, kExtendedPrecision, significand.limb);
         } else if (v.Significand() == 0) {
-            mpfr_custom_init_set(x, sign * MPFR_ZERO_KIND, 0, kExtendedPrecision, &limb);
+            mpfr_custom_init_set(x, sign * MPFR_ZERO_KIND, 0, kExtendedPrecision, significand.limb);
         } else {
             // Subnormals (biased 0) count from the least normal exponent, as 1 does.
             const int shift = __builtin_clzll(v.Significand());
-            limb = v.Significand() << shift;
+            significand.SetBits(v.Significand() << shift);
             const mpfr_exp_t e = (biased == 0 ? 1 : biased) - (SoftExtended::kBias - 1) - shift;
-            mpfr_custom_init_set(x, sign * MPFR_REGULAR_KIND, e, kExtendedPrecision, &limb);
+            mpfr_custom_init_set(x, sign * MPFR_REGULAR_KIND, e, kExtendedPrecision, significand.limb);
         }
     }
     Number(const Number&) = delete;
@@ -90,7 +113,10 @@ SoftExtended Pack(const mpfr_t x) {
     if (mpfr_inf_p(x)) return SoftExtended::FromBits(sign | SoftExtended::kExponentMask, SoftExtended::kIntegerBit);
     if (mpfr_zero_p(x)) return SoftExtended::FromBits(sign, 0);
     const mpfr_exp_t e = mpfr_get_exp(x);
-    const Limb limb = *static_cast<const Limb*>(mpfr_custom_get_significand(x));
+    const auto* limbs = static_cast<const Limb*>(mpfr_custom_get_significand(x));
+    Limbs significand;
+    for (int i = 0; i < kLimbs; ++i) significand.limb[i] = limbs[i];
+    const std::uint64_t limb = significand.Bits();
     if (e >= kExtendedLeastNormal)
         return SoftExtended::FromBits(static_cast<std::uint16_t>(sign | (e - kExtendedLeastNormal + 1)), limb);
     return SoftExtended::FromBits(sign, limb >> (kExtendedLeastNormal - e));
@@ -180,7 +206,7 @@ SoftExtended::operator double() const {
     if (mpfr_inf_p(r.x)) return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
     if (mpfr_zero_p(r.x)) return std::bit_cast<double>(sign);
     const mpfr_exp_t e = mpfr_get_exp(r.x);
-    const Limb limb = r.limb;
+    const std::uint64_t limb = r.significand.Bits();
     if (e >= kDoubleLeastNormal) {
         const auto biased = static_cast<std::uint64_t>(e - kDoubleLeastNormal + 1);
         return std::bit_cast<double>(sign | (biased << 52) | ((limb << 1) >> 12));

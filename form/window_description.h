@@ -8,6 +8,7 @@
 enum class SystemColour { ButtonFace };
 
 struct WindowDescription {
+    // The window's object name.
     const char* name;
     // UTF-8.
     const char* caption;
@@ -22,11 +23,11 @@ struct WindowDescription {
     int clientWidth;
     int clientHeight;
     // Sizeable border; system menu, minimize and maximize boxes; shown normal.
+    // What shows where the picture does not cover.
     SystemColour background;
     // Every control carries its own font; this one is what load-time scaling grows
     // with the screen.
     FontDescription defaultFont;
-    Colour defaultColour;
     // The resolution at which every coordinate and font height is given.
     int designPixelsPerInch;
 };
@@ -42,6 +43,5 @@ inline constexpr WindowDescription kForm1Description{
     601,
     SystemColour::ButtonFace,
     {"Arial", 13, FontStyle::Regular},
-    kGreen,
     96,
 };

@@ -1,6 +1,6 @@
 // libFuzzer target over the error box's texts for what a student typed: the text
-// goes to ParseNumber as a window's action sends it, and the message of the
-// EConvertError it raises to the box's shown and copied texts. Aborts on any broken
+// goes to ParseNumber as a window's action sends it, and the EConvertError it
+// raises to ErrorBoxFor, as it leaves the action's handler. Aborts on any broken
 // promise:
 // - the shown text is valid UTF-8: U+200E on the Qt road (a label takes its
 //   direction from the first strong character; a message box lays it out left to
@@ -13,8 +13,9 @@
 //   no UTF-8 as U+FFFD, each blanked character as a blank), or a beginning and an
 //   end of it with "…" between, at most 256 UTF-16 code units each; it is shortened
 //   only when it has more than 65 code points or more than 513 code units;
-// - the copied text is the caption and the whole message with its full stop, one
-//   line each, byte for byte, with no mark added.
+// - the box has the caption it was given, and its copied text is the caption and
+//   the whole message with its full stop, one line each, byte for byte, with no
+//   mark added.
 //
 // Input: byte 0, bit 0 picks the road: 0 for the Qt window's (the rest is UTF-16,
 // little-endian, as an edit box may hold it, lone surrogates and all, turned into
@@ -27,14 +28,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "error_box.h"
 #include "error_box_rules.h"
 #include "error_box_text.h"
+#include "error_report.h"
 #include "errors.h"
 #include "parse_number.h"
 
@@ -160,11 +162,13 @@ void CheckShown(const std::string& shown, std::string_view typed, std::u32string
     if (!IsShortened(seen, expected)) Fail("the shown part is not the typed text's beginning and end", shown);
 }
 
-void CheckCopied(const QString& copied, const std::string& boxText) {
-    const std::string expected = std::string(kCaption) + '\n' + boxText + '\n';
-    const QByteArray bytes = copied.toUtf8();
-    if (std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())) != expected)
-        Fail("the copied text is not the caption and the whole message", boxText);
+void CheckBox(const std::optional<ErrorBoxTexts>& box, const std::string& boxText, std::string_view typed,
+              std::u32string_view start) {
+    if (!box) Fail("no box for a text that is no number", typed);
+    if (box->caption != kCaption) Fail("the box has another caption", box->caption);
+    CheckShown(box->shown, typed, start);
+    if (box->copied != std::string(kCaption) + '\n' + boxText + '\n')
+        Fail("the copied text is not the caption and the whole message", box->copied);
 }
 
 // Clusters of 1 to `longest` code points, their lengths drawn from `seed`.
@@ -210,16 +214,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<EConvertError> error = Refusal(typed, separator);
     if (!error) return 0;
     const std::string boxText = ErrorBoxText(error->Message());
-    if (qtRoad) {
-        const QByteArray shown = ErrorBoxDisplayText(boxText, error->Quoted()).toUtf8();
-        CheckShown(shown.toStdString(), typed, kQtShownStart);
-        CheckCopied(ErrorBoxClipboardText(QString::fromUtf8(kCaption.data(), kCaption.size()),
-                                          QString::fromUtf8(boxText.data(), static_cast<qsizetype>(boxText.size()))),
-                    boxText);
-    } else {
-        CheckShown(ErrorBoxShownText(boxText, error->Quoted(), DrawnClusters(data[0], 1 + (data[0] >> 2) * 4U),
-                                     BoxParagraph::LeftToRight),
-                   typed, kBoxShownStart);
-    }
+    const GraphemeEnds clusters = qtRoad ? GraphemeEnds(QtGraphemeEnds) : DrawnClusters(data[0], 1 + (data[0] >> 2) * 4U);
+    // The Qt road's label takes the first strong character's direction; the other
+    // is the message box's, which lays its text out left to right.
+    const BoxParagraph paragraph = qtRoad ? BoxParagraph::FirstStrongDirection : BoxParagraph::LeftToRight;
+    CheckBox(ErrorBoxFor(std::make_exception_ptr(*error), kCaption, clusters, paragraph), boxText, typed,
+             qtRoad ? kQtShownStart : kBoxShownStart);
     return 0;
 }

@@ -3,46 +3,12 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include "edit_boxes.h"
 #include "form1.h"
 #include "wide_text.h"
 #include "window_subclass.h"
 
 namespace {
-
-// The quantity in an edit box and its unit, as the texts beside it say; "М" and
-// "р" are Cyrillic, r, R, V and v Latin, as in the window.
-struct EditName {
-    const char* edit;
-    const char* quantity;
-    const char* unit;
-    bool hint;
-};
-
-constexpr EditName kEditNames[] = {
-    {"Edit1", "Радиус орбиты спутника r", "М", false},
-    {"Edit3", "Радиус планеты R", "М", false},
-    {"Edit6", "М", "Гр", true},
-    {"Edit4", "Средняя плотность планеты", "Гр/м³", false},
-    {"Edit5", "Скорость спутника V", "М/с", false},
-    {"Edit2", "Масса планеты", "Гр", false},
-    {"Edit7", "Объём планеты", "М³", false},
-    {"Edit8", "v", "М³", true},
-    {"Edit9", "р", "Гр/м³", true},
-};
-
-constexpr char kHintPrefix[] = "Подсказка: ";
-
-std::wstring Trimmed(const std::wstring& text) {
-    const std::size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos) return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 // The watch's tag (window_subclass.h), and the window property that names the
 // bridge a watched window's requests start.
@@ -90,14 +56,16 @@ struct WindowAccessibility::Libraries {
     bool HasCom() const { return coInitializeEx != nullptr && coUninitialize != nullptr && coCreateInstance != nullptr; }
 
     // Raises UI Automation's notification of text from source; false where the
-    // system has none or refuses it.
-    bool RaiseNotification(HWND source, const std::wstring& text) const {
+    // system has none or refuses it. `reached` gets the text once it has been
+    // handed to the system's call.
+    bool RaiseNotification(HWND source, const std::wstring& text, std::wstring& reached) const {
         if (hostProvider == nullptr || raise == nullptr || sysAllocString == nullptr || sysFreeString == nullptr)
             return false;
         IUnknown* provider = nullptr;
         if (FAILED(hostProvider(source, &provider)) || provider == nullptr) return false;
         BSTR message = sysAllocString(text.c_str());
         BSTR activity = sysAllocString(L"planet-exercise.result");
+        reached = message != nullptr ? std::wstring(message) : std::wstring();
         const bool raised = SUCCEEDED(raise(provider, kNotificationKindActionCompleted,
                                             kNotificationProcessingMostRecent, message, activity));
         sysFreeString(message);
@@ -108,31 +76,12 @@ struct WindowAccessibility::Libraries {
 };
 
 
-std::wstring AccessibleEditName(std::string_view edit) {
-    for (const EditName& row : kEditNames) {
-        if (edit != row.edit) continue;
-        const std::string name = std::string(row.quantity) + ", " + row.unit;
-        return Wide(row.hint ? kHintPrefix + name : name);
-    }
-    return {};
-}
-
-std::wstring HintSummary(const TForm1& form) {
-    const TForm1::Label* marker = form.FindLabel("Label29");
-    const std::wstring shown = marker == nullptr ? std::wstring() : Trimmed(marker->caption);
-    if (shown.empty()) return {};
-    std::wstring summary = shown;
-    const wchar_t* separator = L" ";
-    for (const EditName& row : kEditNames) {
-        if (!row.hint) continue;
-        summary += separator + Wide(row.quantity) + L" = " + WindowText(form.FindChild(row.edit)) + L" " + Wide(row.unit);
-        separator = L", ";
-    }
-    return summary;
-}
-
 WindowAccessibility::WindowAccessibility(TForm1& form) : form_(form) {
-    form_.onResultsShown = [this](TForm1&, bool verdict) { ResultsShown(verdict); };
+    form_.onResultsShown = [this](TForm1&, FormAction action) { ResultsShown(action); };
+    // What the buttons tell before any press, kept for the first client.
+    const ExerciseFormState fresh = form_.ReadFormState();
+    button1Description_ = Wide(Button1Description(fresh));
+    button2Description_ = Wide(Button2Description(fresh));
     BOOL readerRunning = FALSE;
     if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &readerRunning, 0) && readerRunning) {
         Start();
@@ -189,17 +138,17 @@ void WindowAccessibility::Start() {
                                             IID_IAccPropServices, reinterpret_cast<void**>(&services_))))
         return;
     annotated_ = true;
-    for (const EditName& row : kEditNames) {
-        const std::wstring name = AccessibleEditName(row.edit);
-        annotated_ = SUCCEEDED(services_->SetHwndPropStr(form_.FindChild(row.edit), OBJID_CLIENT, CHILDID_SELF,
+    for (const EditBoxRow& row : EditBoxRows()) {
+        const std::wstring name = Wide(EditBoxAccessibleName(row));
+        annotated_ = SUCCEEDED(services_->SetHwndPropStr(form_.EditBox(row), OBJID_CLIENT, CHILDID_SELF,
                                                          PROPID_ACC_NAME, name.c_str())) &&
                      annotated_;
     }
     // What the buttons showed before the client asked.
-    for (const auto& [button, description] : {std::pair{"Button1", &button1Description_},
-                                              std::pair{"Button2", &button2Description_}}) {
+    for (const auto& [button, description] : {std::pair{form_.Button1(), &button1Description_},
+                                              std::pair{form_.Button2(), &button2Description_}}) {
         if (!description->empty())
-            services_->SetHwndPropStr(form_.FindChild(button), OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+            services_->SetHwndPropStr(button, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_DESCRIPTION,
                                       description->c_str());
     }
 }
@@ -213,16 +162,20 @@ void WindowAccessibility::Describe(HWND button, std::wstring& kept, const std::w
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, button, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void WindowAccessibility::Announce(HWND source, const std::wstring& text) {
-    lastAnnouncement_ = text;
-    notified_ = started_ && libraries_->RaiseNotification(source, text);
+std::wstring WindowAccessibility::DescriptionOf(HWND button) const {
+    if (button == form_.Button1()) return button1Description_;
+    if (button == form_.Button2()) return button2Description_;
+    return {};
 }
 
-void WindowAccessibility::ResultsShown(bool verdict) {
-    const TForm1::Label* label22 = form_.FindLabel("Label22");
-    const std::wstring shown = label22 == nullptr ? std::wstring() : Trimmed(label22->caption);
-    Describe(form_.FindChild("Button1"), button1Description_, shown);
-    const std::wstring hint = HintSummary(form_);
-    Describe(form_.FindChild("Button2"), button2Description_, hint);
-    Announce(form_.FindChild(verdict ? "Button1" : "Button2"), verdict ? shown : hint);
+void WindowAccessibility::Announce(HWND source, const std::wstring& text) {
+    if (started_) libraries_->RaiseNotification(source, text, lastAnnouncement_);
+}
+
+void WindowAccessibility::ResultsShown(FormAction action) {
+    const ExerciseFormState state = form_.ReadFormState();
+    Describe(form_.Button1(), button1Description_, Wide(Button1Description(state)));
+    Describe(form_.Button2(), button2Description_, Wide(Button2Description(state)));
+    Announce(action == FormAction::Verdict ? form_.Button1() : form_.Button2(),
+             Wide(ActionAnnouncement(action, state)));
 }

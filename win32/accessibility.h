@@ -1,10 +1,10 @@
 #pragma once
-// What a screen reader has of the window: each edit box named by what its
-// labels say ("Радиус орбиты спутника r, М"; a hint box after "Подсказка: "),
-// through the system's dynamic annotation, since the labels are painted and
-// are no windows a reader could take the name from; each button described by
-// what its last press showed; and each press announced by a UI Automation
-// notification where the system has one.
+// What a screen reader has of the window: each edit box named by its row of the
+// edit boxes' table (edit_boxes.h), through the system's dynamic annotation,
+// since the labels are painted and are no windows a reader could take the name
+// from; each button described by what the window shows, and each press
+// announced by a UI Automation notification where the system has one, in the
+// words of spoken_texts.h.
 //
 // COM, the annotation service and UI Automation are loaded only once a client
 // asks the window or one of its controls for its accessible object
@@ -15,19 +15,11 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
+
+#include "spoken_texts.h"
 
 class TForm1;
 struct IAccPropServices;
-
-// The accessible name of an edit box of the window ("Edit1" ... "Edit9"); empty
-// for another name.
-std::wstring AccessibleEditName(std::string_view edit);
-
-// Button2's description for what the window shows: the hint marker with the
-// three hint values, e.g. "Подсказка! М = 1 Гр, v = 4,18666666666667 М³, р = 0,24 Гр/м³";
-// empty before the hint is given.
-std::wstring HintSummary(const TForm1& form);
 
 class WindowAccessibility {
 public:
@@ -43,9 +35,12 @@ public:
     bool Started() const { return started_; }
     // Whether the system took the names.
     bool Annotated() const { return annotated_; }
-    // The last text announced, and whether the system had a notification for it.
+    // The last text handed to the system's notification; empty while none was,
+    // as where the system has no notification.
     const std::wstring& LastAnnouncement() const { return lastAnnouncement_; }
-    bool Notified() const { return notified_; }
+    // The description a button has for a reader (given to the system once a
+    // client has asked); empty for another window.
+    std::wstring DescriptionOf(HWND button) const;
 
 private:
     struct Libraries;
@@ -53,7 +48,7 @@ private:
     void Watch(HWND window);
     void Unwatch(HWND window);
     void Start();
-    void ResultsShown(bool verdict);
+    void ResultsShown(FormAction action);
     void Describe(HWND button, std::wstring& kept, const std::wstring& description);
     void Announce(HWND source, const std::wstring& text);
 
@@ -66,5 +61,4 @@ private:
     std::wstring button1Description_;
     std::wstring button2Description_;
     std::wstring lastAnnouncement_;
-    bool notified_ = false;
 };

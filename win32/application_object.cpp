@@ -1,12 +1,13 @@
 #include "application_object.h"
 
 #include <cwchar>
+#include <optional>
 
 #include "decimal_separator.h"
 #include "error_message_box.h"
-#include "errors.h"
-#include "extended.h"
+#include "error_report.h"
 #include "resource_ids.h"
+#include "system_calls.h"
 #include "text_services.h"
 #include "wide_text.h"
 
@@ -28,49 +29,36 @@ void TrimSystemMenu(HWND window) {
 }
 
 int ScreenPixelsPerInch() {
-    HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return pixelsPerInch;
+    const ScreenDC screen;
+    return GetDeviceCaps(screen.Get(), LOGPIXELSY);
 }
 
 }  // namespace
 
-TApplication::TApplication() : title_(ProcessApplicationTitle()) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    icon_ = LoadApplicationIcon(GetSystemMetrics(SM_CXICON));
-    smallIcon_ = LoadApplicationIcon(GetSystemMetrics(SM_CXSMICON));
+TApplication::TApplication()
+    : title_(ProcessApplicationTitle()),
+      icon_(LoadApplicationIcon(GetSystemMetrics(SM_CXICON))),
+      smallIcon_(LoadApplicationIcon(GetSystemMetrics(SM_CXSMICON))) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    if (!GetClassInfoExW(instance, kApplicationClass, &windowClass)) {
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = &TApplication::WindowProc;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = kApplicationClass;
-        RegisterClassExW(&windowClass);
-    }
+    windowClass.lpfnWndProc = &TApplication::WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kApplicationClass;
+    RegisterWindowClass(windowClass, "the application window");
     // Shown, but of no size at the centre of the screen: it is never seen, yet
-    // the shell gives it the program's task-bar button.
-    window_ = CreateWindowExW(0, kApplicationClass, title_.c_str(),
-                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-                              nullptr, instance, nullptr);
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    // the shell gives it the program's task-bar button. The window procedure
+    // reaches this object from WM_NCCREATE on.
+    CreateCheckedWindow(0, kApplicationClass, title_.c_str(),
+                        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                        GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
+                        this, "the application window");
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Get()));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
     TrimSystemMenu(window_);
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
 }
 
-TApplication::~TApplication() {
-    form1_.reset();
-    if (window_ != nullptr) {
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        DestroyWindow(window_);
-    }
-    if (icon_ != nullptr) DestroyIcon(icon_);
-    if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
-}
+TApplication::~TApplication() = default;
 
 TForm1& TApplication::CreateForm(std::span<const std::uint8_t> picture, int pixelsPerInch) {
     form1_.reset();
@@ -108,26 +96,31 @@ void TApplication::Restore() {
 }
 
 void TApplication::HandleException(std::exception_ptr exception) {
-    std::wstring text;
-    std::wstring plain;
-    try {
-        std::rethrow_exception(exception);
-    } catch (const EAbort&) {
-        return;
-    } catch (const EMathError& error) {
-        ResetArithmeticEnvironment();
-        text = ErrorBoxDisplayText(error);
-        plain = Wide(ErrorBoxText(error.Message()));
-    } catch (const Exception& error) {
-        text = ErrorBoxDisplayText(error);
-        plain = Wide(ErrorBoxText(error.Message()));
-    } catch (const std::exception& error) {
-        text = plain = Wide(ErrorBoxText(error.what()));
-    } catch (...) {
-        text = plain = L"Unknown error.";
-    }
-    if (errorBoxForTests) errorBoxForTests(title_, text);
-    else ShowErrorBox(window_, title_, text, plain);
+    // A message box lays out its text left to right, unless told to read right to left.
+    const std::optional<ErrorBoxTexts> texts =
+        ErrorBoxFor(exception, Utf8(title_), &GraphemeEndsOf, BoxParagraph::LeftToRight);
+    if (!texts) return;
+    if (errorBoxForTests) errorBoxForTests(title_, Wide(texts->shown));
+    else ShowErrorBox(window_, *texts);
+}
+
+namespace {
+
+ErrorBoxTexts StartFailureTexts(const std::wstring& title, const std::string& message) {
+    const std::string caption = Utf8(title);
+    return {caption, message, ErrorBoxCopiedText(caption, message)};
+}
+
+}  // namespace
+
+void TApplication::ShowStartFailure(const std::string& message) {
+    const ErrorBoxTexts texts = StartFailureTexts(title_, message);
+    if (errorBoxForTests) errorBoxForTests(title_, Wide(texts.shown));
+    else ShowErrorBox(window_, texts);
+}
+
+void TApplication::ShowStartFailureAlone(const std::string& message) {
+    ShowErrorBox(nullptr, StartFailureTexts(ProcessApplicationTitle(), message));
 }
 
 bool TApplication::Dispatch(MSG& message) {
@@ -184,10 +177,16 @@ void TApplication::ShowSystemError(DWORD code) {
     text = L"Программа не может продолжать работу: ошибка системы " + std::wstring(number) + L"." +
            (text.empty() ? L"" : L"\n" + text);
     if (errorBoxForTests) errorBoxForTests(title_, text);
-    else ShowErrorBox(window_, title_, text, text);
+    else ShowErrorBox(window_, {Utf8(title_), Utf8(text), ErrorBoxCopiedText(Utf8(title_), Utf8(text))});
 }
 
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created = static_cast<TApplication*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->window_ = window;
+        created->ownedWindow_.Reset(window);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
     auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (application == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_SETTINGCHANGE || (application->taskbarCreated_ != 0 && message == application->taskbarCreated_)) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "form1.h"
+#include "owned_handles.h"
 #include "show_state.h"
 
 class TApplication {
@@ -45,9 +46,14 @@ public:
     // false once the loop has been asked to end.
     bool ProcessMessages();
 
-    // Reports an exception: an EAbort is dropped, any other shown in the error
-    // box; after a floating-point error the arithmetic environment is reset first.
+    // Reports an exception in the error box, as ErrorBoxFor (error_report.h)
+    // makes it: an EAbort is dropped.
     void HandleException(std::exception_ptr exception);
+    // Tells why the start failed (a UTF-8 message with its full stop) in the
+    // error box, owned by the application window, before any window is shown.
+    void ShowStartFailure(const std::string& message);
+    // As ShowStartFailure, where no application window could be made.
+    static void ShowStartFailureAlone(const std::string& message);
 
     // The error box, for tests: replaces the message box, given caption and text.
     std::function<void(const std::wstring& caption, const std::wstring& text)> errorBoxForTests;
@@ -59,9 +65,11 @@ private:
 
     HWND window_ = nullptr;
     std::wstring title_;
-    HICON icon_ = nullptr;
-    HICON smallIcon_ = nullptr;
+    OwnedIcon icon_;
+    OwnedIcon smallIcon_;
     UINT taskbarCreated_ = 0;
-    std::unique_ptr<TForm1> form1_;
     bool quit_ = false;
+    // Form1 goes first, then the application window, then the icons it shows.
+    OwnedWindow ownedWindow_;
+    std::unique_ptr<TForm1> form1_;
 };

@@ -13,10 +13,10 @@ namespace {
 int DibStride(int width) { return (width + 3) & ~3; }
 
 // A top-down device-independent section of width x height; its bits come back in bits.
-HBITMAP CreateSection(const BITMAPINFO& info, void** bits) {
-    HDC screen = GetDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, bits, nullptr, 0);
-    ReleaseDC(nullptr, screen);
+OwnedBitmap CreateSection(const BITMAPINFO& info, void** bits) {
+    const ScreenDC screen;
+    OwnedBitmap bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, bits, nullptr, 0));
+    if (!bitmap) throw Exception("Out of system resources");
     return bitmap;
 }
 
@@ -26,10 +26,6 @@ bool IsPaletteDisplay(HDC dc) { return GetDeviceCaps(dc, BITSPIXEL) * GetDeviceC
 
 BackgroundPicture::BackgroundPicture(std::span<const std::uint8_t> data)
     : data_(data), header_(ReadJpegHeader(data)) {}
-
-BackgroundPicture::~BackgroundPicture() {
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-}
 
 void BackgroundPicture::DecodeStretched(int width, int height) {
     stretched_ = DecodeJpegStretched(data_, width, height, ChannelOrder::Bgr);
@@ -53,15 +49,14 @@ void BackgroundPicture::DecodeIndexed() {
         info.colours[i] = {static_cast<BYTE>(rgb), static_cast<BYTE>(rgb >> 8), static_cast<BYTE>(rgb >> 16), 0};
     }
     void* bits = nullptr;
-    HBITMAP bitmap = CreateSection(reinterpret_cast<const BITMAPINFO&>(info), &bits);
-    if (bitmap == nullptr) throw Exception("Out of system resources");
+    OwnedBitmap bitmap = CreateSection(reinterpret_cast<const BITMAPINFO&>(info), &bits);
     const int stride = DibStride(picture.width);
     for (int y = 0; y < picture.height; ++y) {
         std::memcpy(static_cast<std::uint8_t*>(bits) + static_cast<std::size_t>(y) * stride,
                     picture.indices.data() + static_cast<std::size_t>(y) * picture.width,
                     static_cast<std::size_t>(picture.width));
     }
-    bitmap_ = bitmap;
+    bitmap_ = std::move(bitmap);
 }
 
 void BackgroundPicture::Paint(HDC dc, const RECT& target, bool paletteDisplay) {
@@ -91,11 +86,10 @@ void BackgroundPicture::Paint(HDC dc, const RECT& target, bool paletteDisplay) {
                       end - first, stretched_.Row(first), &info, DIB_RGB_COLORS, SRCCOPY);
         return;
     }
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap_);
+    const OwnedMemoryDC source(CreateCompatibleDC(dc));
+    const SelectedObject selected(source.Get(), bitmap_.Get());
     SetStretchBltMode(dc, HALFTONE);
     SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchBlt(dc, target.left, target.top, width, height, source, 0, 0, header_.width, header_.height, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    StretchBlt(dc, target.left, target.top, width, height, source.Get(), 0, 0, header_.width, header_.height,
+               SRCCOPY);
 }

@@ -10,6 +10,7 @@
 
 #include "bitmap24.h"
 #include "jpeg_decoder.h"
+#include "owned_handles.h"
 
 // Whether dc's display has 8 bits per pixel or less.
 bool IsPaletteDisplay(HDC dc);
@@ -19,12 +20,11 @@ public:
     // Reads the header of data, which must outlive the picture; raises
     // "JPEG error #<n>" when it cannot be read.
     explicit BackgroundPicture(std::span<const std::uint8_t> data);
-    ~BackgroundPicture();
     BackgroundPicture(const BackgroundPicture&) = delete;
     BackgroundPicture& operator=(const BackgroundPicture&) = delete;
 
     const JpegHeader& Header() const { return header_; }
-    bool Decoded() const { return !stretched_.IsNull() || bitmap_ != nullptr; }
+    bool Decoded() const { return !stretched_.IsNull() || static_cast<bool>(bitmap_); }
 
     // Paints the whole picture stretched to target on dc, decoding it first if
     // it is not yet; raises "JPEG error #<n>" when the body is damaged. On a
@@ -44,5 +44,5 @@ private:
     // On a display of more than 8 bits per pixel: the picture stretched to its place.
     Bitmap24 stretched_;
     // On one of 8 bits or less: the quantized picture, at its own size.
-    HBITMAP bitmap_ = nullptr;
+    OwnedBitmap bitmap_;
 };

@@ -2,6 +2,8 @@
 
 #include <cwchar>
 
+#include "edit_limit.h"
+#include "system_calls.h"
 #include "window_subclass.h"
 
 namespace {
@@ -16,6 +18,9 @@ std::wstring ClipboardText(HWND owner) {
         if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
             text = chars;
             GlobalUnlock(data);
+        } else {
+            // Nothing is pasted: say which call failed where a debugger listens.
+            OutputDebugStringW(L"planet-exercise: GlobalLock failed for the clipboard's text\n");
         }
     }
     CloseClipboard();
@@ -27,14 +32,13 @@ bool Fits(HWND edit, std::size_t inserted) {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::size_t kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
-    return kept + inserted <= static_cast<std::size_t>(kMaxEditLength);
+    return EditFits(static_cast<std::size_t>(GetWindowTextLengthW(edit)), end - start, inserted);
 }
 
 // Whether the terminated text at text is longer than the limit; reads at most one
 // character past it.
 bool LongerThanLimit(const wchar_t* text) {
-    return text != nullptr && wcsnlen(text, static_cast<std::size_t>(kMaxEditLength) + 1) > kMaxEditLength;
+    return text != nullptr && wcsnlen(text, kMaxEditLength + 1) > kMaxEditLength;
 }
 
 LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -60,10 +64,11 @@ LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-HWND CreateEditBox(HWND parent, int id, const std::wstring& text) {
-    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL |
-                                ES_LEFT, 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
-                                GetModuleHandleW(nullptr), nullptr);
+HWND CreateEditBox(HWND parent, int id, const std::wstring& text, const RECT& place) {
+    HWND edit = CreateCheckedWindow(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
+                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, place.left,
+                                    place.top, place.right - place.left, place.bottom - place.top, parent,
+                                    reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, "an edit box");
     SendMessageW(edit, EM_SETLIMITTEXT, kMaxEditLength, 0);
     PutInFront(edit, kLengthLimitTag, &LengthLimit);
     return edit;

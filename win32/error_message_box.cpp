@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "errors.h"
-#include "error_box_rules.h"
-#include "text_services.h"
 #include "wide_text.h"
 
 namespace {
@@ -19,9 +16,16 @@ void CopyToClipboard(HWND owner, const std::wstring& text) {
     EmptyClipboard();
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
-        GlobalUnlock(data);
-        if (SetClipboardData(CF_UNICODETEXT, data) == nullptr) GlobalFree(data);
+        auto* chars = static_cast<wchar_t*>(GlobalLock(data));
+        if (chars == nullptr) {
+            // The box's copy is lost, and nothing else: say which call failed where a debugger listens.
+            OutputDebugStringW(L"planet-exercise: GlobalLock failed for the error box's copy\n");
+            GlobalFree(data);
+        } else {
+            std::copy(text.c_str(), text.c_str() + text.size() + 1, chars);
+            GlobalUnlock(data);
+            if (SetClipboardData(CF_UNICODETEXT, data) == nullptr) GlobalFree(data);
+        }
     }
     CloseClipboard();
 }
@@ -57,21 +61,14 @@ BOOL CALLBACK DisableWindow(HWND window, LPARAM list) {
 
 }  // namespace
 
-std::wstring ErrorBoxDisplayText(const Exception& error) {
-    // A message box lays out its text left to right, unless told to read right to left.
-    return Wide(ErrorBoxShownText(ErrorBoxText(error.Message()), error.Quoted(), &GraphemeEndsOf,
-                                  BoxParagraph::LeftToRight));
-}
-
-void ShowErrorBox(HWND applicationWindow, const std::wstring& title, const std::wstring& shown,
-                  const std::wstring& plain) {
+void ShowErrorBox(HWND applicationWindow, const ErrorBoxTexts& texts) {
     HWND active = GetActiveWindow();
     HWND focus = GetFocus();
     std::vector<HWND> disabled;
     EnumThreadWindows(GetCurrentThreadId(), &DisableWindow, reinterpret_cast<LPARAM>(&disabled));
-    copiedText = WithCrLf(Wide(ErrorBoxCopiedText(Utf8(title), Utf8(plain))));
+    copiedText = WithCrLf(Wide(texts.copied));
     HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, &BoxMessages, nullptr, GetCurrentThreadId());
-    MessageBoxW(applicationWindow, shown.c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+    MessageBoxW(applicationWindow, Wide(texts.shown).c_str(), Wide(texts.caption).c_str(), MB_OK | MB_ICONSTOP);
     if (hook != nullptr) UnhookWindowsHookEx(hook);
     for (HWND window : disabled) EnableWindow(window, TRUE);
     if (active != nullptr && IsWindow(active)) SetActiveWindow(active);

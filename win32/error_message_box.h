@@ -6,15 +6,9 @@
 // Ctrl+C in the box copies its caption and its text, one line each.
 #include <windows.h>
 
-#include <string>
+#include "error_report.h"
 
-class Exception;
-
-// The box's text for an error: its message with the full-stop rule, and a quoted
-// text of the user's embedded and shortened as the box shows it.
-std::wstring ErrorBoxDisplayText(const Exception& error);
-
-// Shows shown in the error box; Ctrl+C in it copies the title and plain, the
-// message with its full stop and no marks. Returns when the user has closed it.
-void ShowErrorBox(HWND applicationWindow, const std::wstring& title, const std::wstring& shown,
-                  const std::wstring& plain);
+// Shows the texts' shown text under their caption in the error box; Ctrl+C in
+// it copies their copied text, with Windows' line ends. Returns when the user
+// has closed it.
+void ShowErrorBox(HWND applicationWindow, const ErrorBoxTexts& texts);

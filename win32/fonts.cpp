@@ -1,24 +1,24 @@
 #include "fonts.h"
 
+#include "owned_handles.h"
 #include "wide_text.h"
 
 namespace {
 
-// A device context of the screen for measuring, with font selected for its lifetime.
+// The screen's measure: a memory device context of the display, made once for
+// the process (a screen context taken and given back for each measure cost the
+// start a round trip each), with font selected for the measure's lifetime.
 class ScreenMeasure {
 public:
-    explicit ScreenMeasure(HFONT font) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, font)) {}
-    ~ScreenMeasure() {
-        SelectObject(dc_, old_);
-        ReleaseDC(nullptr, dc_);
-    }
-    ScreenMeasure(const ScreenMeasure&) = delete;
-    ScreenMeasure& operator=(const ScreenMeasure&) = delete;
-    HDC dc() const { return dc_; }
+    explicit ScreenMeasure(HFONT font) : selected_(Context(), font) {}
+    HDC dc() const { return Context(); }
 
 private:
-    HDC dc_;
-    HGDIOBJ old_;
+    static HDC Context() {
+        static const OwnedMemoryDC context(CreateCompatibleDC(nullptr));
+        return context.Get();
+    }
+    SelectedObject selected_;
 };
 
 }  // namespace
@@ -56,8 +56,6 @@ std::vector<int> CharacterEnds(HFONT font, std::wstring_view text) {
 }
 
 int ZeroHeight(int characterHeight) {
-    HFONT font = CreateArialFont(characterHeight, FontStyle::Regular);
-    const int height = MeasureText(font, L"0").cy;
-    DeleteObject(font);
-    return height;
+    const OwnedFont font(CreateArialFont(characterHeight, FontStyle::Regular));
+    return MeasureText(font.Get(), L"0").cy;
 }

@@ -7,9 +7,10 @@
 #include "edit_box.h"
 #include "errors.h"
 #include "fonts.h"
-#include "resource_ids.h"
-#include "wide_text.h"
 #include "label_fitting.h"
+#include "resource_ids.h"
+#include "system_calls.h"
+#include "wide_text.h"
 #include "window_description.h"
 #include "window_placement.h"
 
@@ -23,18 +24,6 @@ constexpr int kFirstChildId = 100;
 ExerciseValues exerciseValues;
 
 COLORREF ToColorRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
-
-void RegisterFormClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    if (GetClassInfoExW(instance, kFormClass, &windowClass)) return;
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = nullptr;
-    windowClass.lpszClassName = kFormClass;
-    RegisterClassExW(&windowClass);
-}
 
 HICON LoadWindowIcon(int side) {
     return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_WINDOW_ICON), IMAGE_ICON,
@@ -53,47 +42,34 @@ Rect WorkAreaOf(const Rect& frame) {
     return {work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 }  // namespace
 
 TForm1::TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerInch, ErrorReporter reportError)
     : geometry_(PlanFormGeometry(pixelsPerInch)), picture_(picture), reportError_(std::move(reportError)) {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterFormClass(instance);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = &TForm1::WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = nullptr;
+    windowClass.lpszClassName = kFormClass;
+    RegisterWindowClass(windowClass, "the exercise window");
     const Rect frame = PlaceFrameInWorkArea(geometry_.frame, WorkAreaOf(geometry_.frame));
-    window_ = CreateWindowExW(0, kFormClass, Wide(kForm1Description.caption).c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left, frame.top,
-                              frame.width, frame.height, owner, nullptr, instance, nullptr);
-    if (window_ == nullptr) throw Exception("Error creating window");
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
-    smallIcon_ = LoadWindowIcon(GetSystemMetrics(SM_CXSMICON));
-    bigIcon_ = LoadWindowIcon(GetSystemMetrics(SM_CXICON));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+    // The window procedure reaches this object from WM_NCCREATE on (WindowProc).
+    CreateCheckedWindow(0, kFormClass, Wide(kForm1Description.caption).c_str(),
+                        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left, frame.top,
+                        frame.width, frame.height, owner, nullptr, this, "the exercise window");
+    smallIcon_.Reset(LoadWindowIcon(GetSystemMetrics(SM_CXSMICON)));
+    bigIcon_.Reset(LoadWindowIcon(GetSystemMetrics(SM_CXICON)));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
     CreateControls();
     UpdateScrollBars();
 }
 
-TForm1::~TForm1() {
-    if (window_ != nullptr) {
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        DestroyWindow(window_);
-    }
-    for (const Label& label : labels_) DeleteObject(label.font);
-    for (const Child& child : children_) DeleteObject(child.font);
-    if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
-    if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
-    if (palette_ != nullptr) DeleteObject(palette_);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
-    HINSTANCE instance = GetModuleHandleW(nullptr);
     std::vector<std::pair<int, HWND>> tabbed;
     int id = kFirstChildId;
     for (const ControlPlace& place : geometry_.controls) {
@@ -105,25 +81,34 @@ void TForm1::CreateControls() {
                 break;
             case ControlKind::Label: {
                 Label label{&control, rect, Wide(control.caption),
-                            CreateTextFont(control.font.family, place.fontHeight, control.font.style),
+                            OwnedFont(CreateTextFont(control.font.family, place.fontHeight, control.font.style)),
                             ToColorRef(control.colour), 1.0, {}};
                 FitLabel(label, rect.width);
+                const std::string_view name = control.name;
+                if (name == "Label22") label22_ = labels_.size();
+                if (name == "Label29") label29_ = labels_.size();
                 labels_.push_back(std::move(label));
                 break;
             }
             case ControlKind::Edit:
             case ControlKind::Button: {
-                HFONT font = CreateTextFont(control.font.family, place.fontHeight, control.font.style);
+                OwnedFont font(CreateTextFont(control.font.family, place.fontHeight, control.font.style));
                 const bool edit = control.kind == ControlKind::Edit;
                 if (edit) rect.height = geometry_.editHeight;
-                HWND child = edit ? CreateEditBox(window_, id, Wide(control.caption))
-                                  : CreateWindowExW(0, L"BUTTON", Wide(control.caption).c_str(),
-                                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0,
-                                                    0, 0, 0, window_, reinterpret_cast<HMENU>(INT_PTR{id}), instance,
-                                                    nullptr);
-                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-                MoveWindow(child, rect.left, rect.top, rect.width, rect.height, FALSE);
-                children_.push_back({&control, child, rect, font, ToColorRef(control.colour)});
+                // Made at their place: moving each afterwards costs the start a round of messages.
+                const RECT place{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+                HWND child = edit ? CreateEditBox(window_, id, Wide(control.caption), place)
+                                  : CreateCheckedWindow(0, L"BUTTON", Wide(control.caption).c_str(),
+                                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
+                                                        rect.left, rect.top, rect.width, rect.height, window_,
+                                                        reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, control.name);
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+                if (const EditBoxRow* row = EditBoxRowNamed(control.name))
+                    edits_[static_cast<std::size_t>(row - EditBoxRows().data())] = child;
+                const std::string_view name = control.name;
+                if (name == "Button1") button1_ = child;
+                if (name == "Button2") button2_ = child;
+                children_.push_back({&control, child, rect, std::move(font), ToColorRef(control.colour)});
                 tabbed.emplace_back(control.tabIndex, child);
                 break;
             }
@@ -134,15 +119,9 @@ void TForm1::CreateControls() {
     for (const auto& [order, child] : tabbed) tabOrder_.push_back(child);
 }
 
-const TForm1::Label* TForm1::FindLabel(std::string_view name) const {
-    for (const Label& label : labels_)
-        if (name == label.control->name) return &label;
-    return nullptr;
-}
-
-HWND TForm1::FindChild(std::string_view name) const {
+const TForm1::Child* TForm1::ChildOf(HWND window) const {
     for (const Child& child : children_)
-        if (name == child.control->name) return child.window;
+        if (child.window == window) return &child;
     return nullptr;
 }
 
@@ -156,14 +135,14 @@ Size TForm1::ContentExtent() const {
 void TForm1::FitLabel(Label& label, int designWidth) {
     // A substitute for Arial that draws the caption wider than the layout has
     // room for draws it condensed to that width.
-    label.condensing = LabelCondensing(MeasureText(label.font, label.caption.empty() ? L" " : label.caption).cx,
+    label.condensing = LabelCondensing(MeasureText(label.font.Get(), label.caption.empty() ? L" " : label.caption).cx,
                                        designWidth);
     MeasureCaption(label);
 }
 
 void TForm1::MeasureCaption(Label& label) {
     const std::wstring shown = label.caption.empty() ? std::wstring(L" ") : label.caption;
-    const SIZE size = MeasureText(label.font, shown);
+    const SIZE size = MeasureText(label.font.Get(), shown);
     label.advances.clear();
     label.rect.height = size.cy;
     if (label.condensing >= 1) {
@@ -172,7 +151,7 @@ void TForm1::MeasureCaption(Label& label) {
     }
     // Each character ends where the font puts it, scaled and rounded, so that no
     // rounding adds up along the caption.
-    const std::vector<int> ends = CharacterEnds(label.font, shown);
+    const std::vector<int> ends = CharacterEnds(label.font.Get(), shown);
     int previous = 0;
     for (const int end : ends) {
         const int scaled = static_cast<int>(std::lround(end * label.condensing));
@@ -196,60 +175,45 @@ void TForm1::SetLabelCaption(Label& label, const std::string& caption) {
 
 ExerciseFormState TForm1::ReadFormState() const {
     ExerciseFormState state;
-    auto text = [this](const char* name) { return Utf8(WindowText(FindChild(name))); };
-    state.Edit1 = text("Edit1");
-    state.Edit2 = text("Edit2");
-    state.Edit3 = text("Edit3");
-    state.Edit4 = text("Edit4");
-    state.Edit5 = text("Edit5");
-    state.Edit6 = text("Edit6");
-    state.Edit7 = text("Edit7");
-    state.Edit8 = text("Edit8");
-    state.Edit9 = text("Edit9");
-    state.Label22 = Utf8(FindLabel("Label22")->caption);
-    state.Label29 = Utf8(FindLabel("Label29")->caption);
-    state.Button1Enabled = IsWindowEnabled(FindChild("Button1")) != FALSE;
+    ReadEditBoxes(state, [this](const EditBoxRow& row) { return Utf8(WindowText(EditBox(row))); });
+    state.Label22 = Utf8(Label22().caption);
+    state.Label29 = Utf8(Label29().caption);
+    state.Button1Enabled = IsWindowEnabled(button1_) != FALSE;
     return state;
 }
 
 void TForm1::WriteFormState(const ExerciseFormState& state) {
-    auto write = [this](const char* name, const std::string& text) {
-        HWND edit = FindChild(name);
-        const std::wstring wide = Wide(text);
-        if (WindowText(edit) != wide) SetWindowTextW(edit, wide.c_str());
-    };
-    write("Edit1", state.Edit1);
-    write("Edit2", state.Edit2);
-    write("Edit3", state.Edit3);
-    write("Edit4", state.Edit4);
-    write("Edit5", state.Edit5);
-    write("Edit6", state.Edit6);
-    write("Edit7", state.Edit7);
-    write("Edit8", state.Edit8);
-    write("Edit9", state.Edit9);
-    for (Label& label : labels_) {
-        if (std::string_view(label.control->name) == "Label22") SetLabelCaption(label, state.Label22);
-        if (std::string_view(label.control->name) == "Label29") SetLabelCaption(label, state.Label29);
-    }
-    HWND button1 = FindChild("Button1");
-    if ((IsWindowEnabled(button1) != FALSE) != state.Button1Enabled) {
-        if (!state.Button1Enabled && GetFocus() == button1) MoveFocus(button1, true);
-        EnableWindow(button1, state.Button1Enabled ? TRUE : FALSE);
+    WriteEditBoxes(
+        state, [this](const EditBoxRow& row) { return Utf8(WindowText(EditBox(row))); },
+        [this](const EditBoxRow& row, const std::string& text) { SetWindowTextW(EditBox(row), Wide(text).c_str()); });
+    SetLabelCaption(labels_[label22_], state.Label22);
+    SetLabelCaption(labels_[label29_], state.Label29);
+    if ((IsWindowEnabled(button1_) != FALSE) != state.Button1Enabled) {
+        if (!state.Button1Enabled && GetFocus() == button1_) MoveFocus(button1_, true);
+        EnableWindow(button1_, state.Button1Enabled ? TRUE : FALSE);
     }
 }
 
-void TForm1::RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), bool verdict) {
+void TForm1::RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), FormAction shown) {
     ExerciseFormState state = ReadFormState();
     action(state, exerciseValues, DecimalSeparatorSetting);
     WriteFormState(state);
-    if (onResultsShown) onResultsShown(*this, verdict);
+    if (onResultsShown) onResultsShown(*this, shown);
 }
 
-void TForm1::Button1Click(HWND /*sender*/) { RunAction(&::Button1Click, true); }
+void TForm1::Button1Click(HWND /*sender*/) { RunAction(&::Button1Click, FormAction::Verdict); }
 
-void TForm1::Button2Click(HWND /*sender*/) { RunAction(&::Button2Click, false); }
+void TForm1::Button2Click(HWND /*sender*/) { RunAction(&::Button2Click, FormAction::Hint); }
 
+// The window reaches its object from its first message, WM_NCCREATE, which
+// carries the object as the creation's parameter.
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created = static_cast<TForm1*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->window_ = window;
+        created->ownedWindow_.Reset(window);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
     auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     return form->Handle(message, wParam, lParam);
@@ -282,8 +246,8 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (code != BN_CLICKED || control == nullptr) return 0;
             // The click's dispatch: an exception of the action goes to the error box.
             try {
-                if (control == FindChild("Button1")) Button1Click(control);
-                else if (control == FindChild("Button2")) Button2Click(control);
+                if (control == button1_) Button1Click(control);
+                else if (control == button2_) Button2Click(control);
             } catch (...) {
                 if (reportError_) reportError_(std::current_exception());
             }

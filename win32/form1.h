@@ -5,6 +5,7 @@
 // two buttons bound to the exercise's actions.
 #include <windows.h>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -14,9 +15,12 @@
 #include <vector>
 
 #include "background_picture.h"
+#include "edit_boxes.h"
 #include "exercise_actions.h"
 #include "form_geometry.h"
+#include "owned_handles.h"
 #include "scrolling_rules.h"
+#include "spoken_texts.h"
 
 class TForm1 {
 public:
@@ -25,7 +29,7 @@ public:
         const ControlDescription* control;
         Rect rect;  // in the content, sized to its text
         std::wstring caption;
-        HFONT font;
+        OwnedFont font;
         COLORREF colour;
         // The horizontal scale it is drawn at: 1, or less where the caption in a
         // substitute font is wider than the layout allows.
@@ -39,7 +43,7 @@ public:
         const ControlDescription* control;
         HWND window;
         Rect rect;  // in the content
-        HFONT font;
+        OwnedFont font;
         COLORREF colour;
     };
 
@@ -49,7 +53,8 @@ public:
 
     // Creates the window hidden, owned by owner, for a screen of pixelsPerInch,
     // on the JPEG picture (whose header must be readable; it must outlive the
-    // window), with its window icons.
+    // window), with its window icons. Raises where the picture's header cannot
+    // be read or the system makes no window.
     TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerInch, ErrorReporter reportError);
     ~TForm1();
     TForm1(const TForm1&) = delete;
@@ -64,8 +69,12 @@ public:
     const BackgroundPicture& Picture() const { return picture_; }
     // The picture's rectangle in the content.
     Rect PictureRect() const { return pictureRect_; }
-    const Label* FindLabel(std::string_view name) const;
-    HWND FindChild(std::string_view name) const;
+    // The controls the window's behaviour reaches.
+    HWND EditBox(const EditBoxRow& row) const { return edits_[static_cast<std::size_t>(&row - EditBoxRows().data())]; }
+    HWND Button1() const { return button1_; }
+    HWND Button2() const { return button2_; }
+    const Label& Label22() const { return labels_[label22_]; }
+    const Label& Label29() const { return labels_[label29_]; }
 
     // The controls that take part in the tab order, in that order.
     const std::vector<HWND>& TabOrder() const { return tabOrder_; }
@@ -79,6 +88,9 @@ public:
     void Button1Click(HWND sender);
     void Button2Click(HWND sender);
 
+    // The part of the window that the actions read and write.
+    ExerciseFormState ReadFormState() const;
+
     // The window's keyboard rules for a message about to be dispatched; true when
     // the message was taken and must not be dispatched.
     bool PreTranslateMessage(const MSG& message);
@@ -88,9 +100,9 @@ public:
     // has its whole text selected. False when none can take it.
     bool MoveFocus(HWND from, bool forward);
 
-    // What the screen reader is told about the window's results: set after
-    // each action by the accessibility bridge.
-    std::function<void(TForm1&, bool verdict)> onResultsShown;
+    // What the screen reader is told about the window's results: called after
+    // each action that ran, set by the accessibility bridge.
+    std::function<void(TForm1&, FormAction action)> onResultsShown;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -101,9 +113,9 @@ private:
     void SetLabelCaption(Label& label, const std::string& caption);
     void FitLabel(Label& label, int designWidth);
     void MeasureCaption(Label& label);
-    ExerciseFormState ReadFormState() const;
     void WriteFormState(const ExerciseFormState& state);
-    void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), bool verdict);
+    void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), FormAction shown);
+    const Child* ChildOf(HWND window) const;
 
     void UpdateScrollBars();
     void ScrollTo(int x, int y);
@@ -118,11 +130,18 @@ private:
     std::vector<Label> labels_;
     std::vector<Child> children_;
     std::vector<HWND> tabOrder_;
-    HICON smallIcon_ = nullptr;
-    HICON bigIcon_ = nullptr;
-    HPALETTE palette_ = nullptr;  // the halftone palette, on a palette display
+    std::array<HWND, kEditBoxCount> edits_{};
+    HWND button1_ = nullptr;
+    HWND button2_ = nullptr;
+    std::size_t label22_ = 0;
+    std::size_t label29_ = 0;
+    OwnedIcon smallIcon_;
+    OwnedIcon bigIcon_;
+    OwnedPalette palette_;  // the halftone palette, on a palette display
     POINT scroll_{0, 0};
     bool activated_ = false;
     bool closed_ = false;
     HWND lastFocus_ = nullptr;
+    // Last, so that the window goes first, before what it draws with.
+    OwnedWindow ownedWindow_;
 };

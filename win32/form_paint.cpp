@@ -1,8 +1,10 @@
-// Form1's own painting: the button-face colour where the picture does not
+// Form1's own painting: its background colour where the picture does not
 // cover, the picture, then each label in table order, transparent.
-#include "form1.h"
-
 #include <algorithm>
+#include <optional>
+
+#include "form1.h"
+#include "window_description.h"
 
 namespace {
 
@@ -14,76 +16,109 @@ bool Intersects(const RECT& a, const RECT& b) {
     return IntersectRect(&common, &a, &b) != FALSE;
 }
 
+// The system colour index of a colour the window takes from the system.
+int SystemColourIndex(SystemColour colour) {
+    switch (colour) {
+        case SystemColour::ButtonFace:
+            break;
+    }
+    return COLOR_BTNFACE;
+}
+
+// A palette selected into a device context and realized for the owner's
+// lifetime; the one it replaced is selected back when it goes.
+class SelectedPalette {
+public:
+    SelectedPalette(HDC dc, HPALETTE palette) : dc_(dc), old_(SelectPalette(dc, palette, FALSE)) { RealizePalette(dc); }
+    ~SelectedPalette() { SelectPalette(dc_, old_, FALSE); }
+    SelectedPalette(const SelectedPalette&) = delete;
+    SelectedPalette& operator=(const SelectedPalette&) = delete;
+
+private:
+    HDC dc_;
+    HPALETTE old_;
+};
+
+// The window's paint, from BeginPaint to EndPaint.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    HDC Dc() const { return dc_; }
+    const RECT& Area() const { return paint_.rcPaint; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
 }  // namespace
 
 // Drawn off screen a band of rows at a time, each band whole, picture and
 // labels, before it is copied to the screen: no label is seen without its
 // picture, and the buffer holds a band, not the whole window.
 void TForm1::Paint() {
-    PAINTSTRUCT paint;
-    HDC screen = BeginPaint(window_, &paint);
-    const RECT dirty = paint.rcPaint;
-    const int width = dirty.right - dirty.left;
-    if (width <= 0 || dirty.bottom <= dirty.top) {
-        EndPaint(window_, &paint);
-        return;
-    }
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP buffer = CreateCompatibleBitmap(screen, width, std::min<int>(kBandHeight, dirty.bottom - dirty.top));
-    HGDIOBJ oldBuffer = SelectObject(dc, buffer);
-    // A display of 256 colours or fewer shows the picture in the system's halftone
-    // palette, which its halftone stretch draws in.
-    HPALETTE oldScreenPalette = nullptr;
-    HPALETTE oldPalette = nullptr;
-    if (IsPaletteDisplay(screen)) {
-        if (palette_ == nullptr) palette_ = CreateHalftonePalette(screen);
-        oldScreenPalette = SelectPalette(screen, palette_, FALSE);
-        RealizePalette(screen);
-        oldPalette = SelectPalette(dc, palette_, FALSE);
-        RealizePalette(dc);
-    }
-    SetBkMode(dc, TRANSPARENT);
-    HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
-    const RECT picture{pictureRect_.left - scroll_.x, pictureRect_.top - scroll_.y,
-                       pictureRect_.left + pictureRect_.width - scroll_.x,
-                       pictureRect_.top + pictureRect_.height - scroll_.y};
     std::exception_ptr failure;
-    for (int top = dirty.top; top < dirty.bottom; top += kBandHeight) {
-        const RECT band{dirty.left, top, dirty.right, std::min<LONG>(top + kBandHeight, dirty.bottom)};
-        // The band's client coordinates fall on the buffer's origin.
-        SetViewportOrgEx(dc, -band.left, -band.top, nullptr);
-        FillRect(dc, &band, GetSysColorBrush(COLOR_BTNFACE));
-        if (!failure && Intersects(band, picture)) {
-            try {
-                picture_.Paint(dc, picture);
-            } catch (...) {
-                failure = std::current_exception();
-            }
+    {
+        const PaintScope paint(window_);
+        HDC screen = paint.Dc();
+        const RECT dirty = paint.Area();
+        const int width = dirty.right - dirty.left;
+        if (width <= 0 || dirty.bottom <= dirty.top) return;
+        const OwnedMemoryDC dc(CreateCompatibleDC(screen));
+        const OwnedBitmap buffer(
+            CreateCompatibleBitmap(screen, width, std::min<int>(kBandHeight, dirty.bottom - dirty.top)));
+        const SelectedObject bufferSelected(dc.Get(), buffer.Get());
+        // A display of 256 colours or fewer shows the picture in the system's
+        // halftone palette, which its halftone stretch draws in.
+        const bool paletteDisplay = IsPaletteDisplay(screen);
+        if (paletteDisplay && !palette_) palette_.Reset(CreateHalftonePalette(screen));
+        std::optional<SelectedPalette> screenPalette;
+        std::optional<SelectedPalette> bufferPalette;
+        if (paletteDisplay) {
+            screenPalette.emplace(screen, palette_.Get());
+            bufferPalette.emplace(dc.Get(), palette_.Get());
         }
-        for (const Label& label : labels_) {
-            RECT place{label.rect.left - scroll_.x, label.rect.top - scroll_.y,
-                       label.rect.left + label.rect.width - scroll_.x, label.rect.top + label.rect.height - scroll_.y};
-            if (label.caption.empty() || !Intersects(band, place)) continue;
-            SelectObject(dc, label.font);
-            SetTextColor(dc, label.colour);
-            if (label.advances.size() == label.caption.size()) {
-                // Condensed: each character at its own advance.
-                ExtTextOutW(dc, place.left, place.top, 0, nullptr, label.caption.c_str(),
-                            static_cast<UINT>(label.caption.size()), label.advances.data());
-            } else {
-                DrawTextW(dc, label.caption.c_str(), static_cast<int>(label.caption.size()), &place,
-                          DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        SetBkMode(dc.Get(), TRANSPARENT);
+        const SelectedObject fontKept(dc.Get(), GetCurrentObject(dc.Get(), OBJ_FONT));
+        const RECT picture{pictureRect_.left - scroll_.x, pictureRect_.top - scroll_.y,
+                           pictureRect_.left + pictureRect_.width - scroll_.x,
+                           pictureRect_.top + pictureRect_.height - scroll_.y};
+        for (int top = dirty.top; top < dirty.bottom; top += kBandHeight) {
+            const RECT band{dirty.left, top, dirty.right, std::min<LONG>(top + kBandHeight, dirty.bottom)};
+            // The band's client coordinates fall on the buffer's origin.
+            SetViewportOrgEx(dc.Get(), -band.left, -band.top, nullptr);
+            FillRect(dc.Get(), &band, GetSysColorBrush(SystemColourIndex(kForm1Description.background)));
+            if (!failure && Intersects(band, picture)) {
+                try {
+                    picture_.Paint(dc.Get(), picture);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
             }
+            for (const Label& label : labels_) {
+                RECT place{label.rect.left - scroll_.x, label.rect.top - scroll_.y,
+                           label.rect.left + label.rect.width - scroll_.x,
+                           label.rect.top + label.rect.height - scroll_.y};
+                if (label.caption.empty() || !Intersects(band, place)) continue;
+                SelectObject(dc.Get(), label.font.Get());
+                SetTextColor(dc.Get(), label.colour);
+                if (label.advances.size() == label.caption.size()) {
+                    // Condensed: each character at its own advance.
+                    ExtTextOutW(dc.Get(), place.left, place.top, 0, nullptr, label.caption.c_str(),
+                                static_cast<UINT>(label.caption.size()), label.advances.data());
+                } else {
+                    DrawTextW(dc.Get(), label.caption.c_str(), static_cast<int>(label.caption.size()), &place,
+                              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+                }
+            }
+            BitBlt(screen, band.left, band.top, width, band.bottom - band.top, dc.Get(), band.left, band.top,
+                   SRCCOPY);
         }
-        BitBlt(screen, band.left, band.top, width, band.bottom - band.top, dc, band.left, band.top, SRCCOPY);
     }
-    SelectObject(dc, oldFont);
-    if (oldPalette != nullptr) SelectPalette(dc, oldPalette, FALSE);
-    if (oldScreenPalette != nullptr) SelectPalette(screen, oldScreenPalette, FALSE);
-    SelectObject(dc, oldBuffer);
-    DeleteObject(buffer);
-    DeleteDC(dc);
-    EndPaint(window_, &paint);
     // A damaged picture is reported once the paint is over.
     if (failure && reportError_) reportError_(failure);
 }

@@ -61,7 +61,9 @@ TEST_F(ArithmeticTest, RaisesTheErrorTheFlagsShowAndLeavesThemClear) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RaisedBy(c.step), c.raised) << c.what;
+#if defined(FE_DIVBYZERO)  // a processor with status flags (WebAssembly has none)
         EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << c.what;
+#endif
     }
 }
 
@@ -78,12 +80,14 @@ TEST_F(ArithmeticTest, ResultsAreRoundedOnceToExtended) {
     EXPECT_EQ(BitsOf(CheckedToDouble(-1e-400L)), BitsOf(-0.0));
 }
 
+#if defined(FE_DIVBYZERO)
 TEST_F(ArithmeticTest, StaleFlagsDoNotFailTheNextStep) {
     std::feraiseexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
     EXPECT_EQ(BitsOf(CheckedMul(2.0L, 3.0L)), BitsOf(6.0L));
     std::feraiseexcept(FE_OVERFLOW);
     EXPECT_EQ(BitsOf(CheckedToDouble(1.5L)), BitsOf(1.5));
 }
+#endif
 
 TEST_F(ArithmeticTest, ResetMasksEveryTrapAndClearsTheFlags) {
     std::feraiseexcept(FE_ALL_EXCEPT);
@@ -95,7 +99,7 @@ TEST_F(ArithmeticTest, ResetMasksEveryTrapAndClearsTheFlags) {
     const CallerEnvironment environment = CallerEnvironment::Current();
     EXPECT_EQ(environment.x87Control, 0x037f);
     EXPECT_EQ(environment.mxcsr & ~std::uint32_t{0x3f}, 0x1f80U);
-#else
+#elif defined(FE_DIVBYZERO)
     EXPECT_EQ(fegetexcept(), 0);  // no trap enabled
 #endif
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);

@@ -48,8 +48,10 @@ Extended RandomExtended(std::mt19937_64& random) {
 double RandomDouble(std::mt19937_64& random) {
     for (;;) {
         double d = std::bit_cast<double>(random());
-        if (random() % 2 == 0) d = std::ldexp(std::ldexp(static_cast<double>(random() >> 11), -53),
-                                              static_cast<int>(random() % 80) - 40);
+        if (random() % 2 == 0) {
+            const double fraction = std::ldexp(static_cast<double>(random() >> 11), -53);
+            d = std::ldexp(fraction, static_cast<int>(random() % 80) - 40);
+        }
         if (d == d) return d;
     }
 }
@@ -161,7 +163,13 @@ int main(int argc, char** argv) {
         std::cout << "format " << BitsOf(x) << ": " << FormatNumber(x, kSeparator) << '\n';
         const double d = RandomDouble(random);
         std::cout << "format " << BitsOf(d) << ": " << FormatNumber(d, kSeparator) << '\n';
-        TraceExercise(RandomDouble(random), RandomDouble(random), RandomDouble(random), RandomDouble(random));
+        // Drawn one after the other: the order in which arguments are evaluated
+        // differs between compilers.
+        const double r = RandomDouble(random);
+        const double big_r = RandomDouble(random);
+        const double v = RandomDouble(random);
+        const double entered = RandomDouble(random);
+        TraceExercise(r, big_r, v, entered);
     }
     return 0;
 }

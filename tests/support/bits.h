@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iomanip>
 #include <ostream>
 
 #include "extended.h"
@@ -13,8 +14,13 @@ struct DoubleBits {
     bool operator==(const DoubleBits&) const = default;
 };
 inline DoubleBits BitsOf(double x) { return {std::bit_cast<std::uint64_t>(x)}; }
+// Written as the 16 hexadecimal digits of its bits, which every C++ library
+// writes alike (their hexadecimal floats differ for subnormals).
 inline std::ostream& operator<<(std::ostream& os, const DoubleBits& b) {
-    return os << std::hexfloat << std::bit_cast<double>(b.bits) << std::defaultfloat;
+    const char fill = os.fill('0');
+    os << "0x" << std::hex << std::setw(16) << b.bits << std::dec;
+    os.fill(fill);
+    return os;
 }
 
 // The 80 significant bits of an extended value: its significand, then sign and

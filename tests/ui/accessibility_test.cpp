@@ -13,6 +13,7 @@
 #include "form_fixture.h"
 #include "TImage.h"
 #include "announcer.h"
+#include "expected_behaviour.h"
 
 namespace {
 
@@ -231,6 +232,39 @@ TEST_F(AccessibilityTest, TheHintSaysAnExponentInWords) {
     EXPECT_TRUE(notification->Message().startsWith(
         "Масса 5 запятая 98836581709145 умножить на десять в степени 24 грамм, объём "))
         << notification->Message().toStdString();
+}
+
+// What every front end must say (expected_behaviour.h): after each press its
+// announcement, and the buttons' descriptions; each case on a fresh window.
+TEST_F(AccessibilityTest, EachPressIsHeardInTheWordsOfEveryFrontEnd) {
+    const auto description = [](QPushButton* button) {
+        return Accessible(button)->text(QAccessible::Description).toStdString();
+    };
+    for (const AnnouncementCase& c : kAnnouncementCases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &kAnnouncementCases[0]) {
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        EXPECT_EQ(description(Form().Button1), kFreshButton1Description);
+        EXPECT_EQ(description(Form().Button2), kFreshButton2Description);
+        const std::pair<TEdit*, const char*> typed[] = {
+            {Form().Edit1, c.typed.Edit1}, {Form().Edit3, c.typed.Edit3},
+            {Form().Edit5, c.typed.Edit5}, {Form().Edit4, c.typed.Edit4}};
+        for (const auto& [edit, text] : typed)
+            if (*text != '\0') {
+                ASSERT_NO_FATAL_FAILURE(Type(edit, QString::fromUtf8(text)));
+            }
+        for (const HeardAfterPress& press : c.presses) {
+            if (press.button == nullptr) break;
+            SCOPED_TRACE(press.button);
+            PressWithSpace(std::string_view(press.button) == "Button1" ? Form().Button1 : Form().Button2);
+            Announcer* announcer = Announcer::Of(Form());
+            ASSERT_NE(announcer, nullptr);
+            EXPECT_EQ(announcer->Message().toStdString(), press.announced);
+            EXPECT_EQ(description(Form().Button1), press.button1Description);
+            EXPECT_EQ(description(Form().Button2), press.button2Description);
+        }
+    }
 }
 
 TEST_F(AccessibilityEvents, AFailedActionAnnouncesNothing) {

@@ -9,11 +9,12 @@
 #include <climits>
 #include <functional>
 
+#include "edit_limit.h"
 #include "form_fixture.h"
 
 namespace {
 
-constexpr int kLimit = TEdit::kMaxTextLength;
+constexpr int kLimit = static_cast<int>(kMaxEditLength);
 const QString kDigits = QStringLiteral("0123456789");
 
 class AccessibleEditBoundsTest : public FormTest {

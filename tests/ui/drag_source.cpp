@@ -1,7 +1,8 @@
 // A small window at the screen's top-left corner that drags the text of its
 // argument away as soon as the left button is pressed on it, offering to copy
 // or move it. It prints "offered <action>" each time the target under the
-// pointer answers that it would take the drop ("copy" or "move"), and once the
+// pointer answers that it would take the drop ("copy" or "move"), "withdrawn"
+// each time a target turns it away after an offer, and once the
 // button is released "dropped <action>" with what the drag came to ("ignore",
 // "copy" or "move"). It goes on running until it is stopped: the target fetches
 // the dropped text from it after the drag has ended. The end-to-end test drops
@@ -27,8 +28,8 @@ protected:
         data->setText(text_);
         drag->setMimeData(data);
         connect(drag, &QDrag::actionChanged, this, [](Qt::DropAction action) {
-            if (action == Qt::IgnoreAction) return;
-            std::printf("offered %s\n", Name(action));
+            if (action == Qt::IgnoreAction) std::printf("withdrawn\n");
+            else std::printf("offered %s\n", Name(action));
             std::fflush(stdout);
         });
         const Qt::DropAction answer = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);

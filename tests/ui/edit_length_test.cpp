@@ -9,11 +9,12 @@
 #include <QMimeData>
 #include <functional>
 
+#include "edit_limit.h"
 #include "form_fixture.h"
 
 namespace {
 
-constexpr int kLimit = TEdit::kMaxTextLength;
+constexpr int kLimit = static_cast<int>(kMaxEditLength);
 
 class EditLengthTest : public FormTest {
 protected:

@@ -11,6 +11,7 @@
 
 #include "handler_dispatch.h"
 #include "errors.h"
+#include "edit_limit.h"
 #include "form_fixture.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(ErrorBoxTest, CtrlCCopiesTheCaptionAndTheText) {
 // painted in some 20 ms; laying out the whole cluster took seconds, so the
 // bound leaves room for a loaded machine and a sanitizer build.
 TEST_F(ErrorBoxTest, ShowsOneCharacterThatFillsTheEditBoxAtOnce) {
-    const QString letter = QStringLiteral("a") + QString(TEdit::kMaxTextLength - 1, QChar(0x0301));
+    const QString letter = QStringLiteral("a") + QString(static_cast<int>(kMaxEditLength) - 1, QChar(0x0301));
     Form().Edit1->setText(letter);
     QGuiApplication::clipboard()->clear();
     QElapsedTimer clock;
@@ -124,7 +125,7 @@ TEST_F(ErrorBoxTest, ShowsOneCharacterThatFillsTheEditBoxAtOnce) {
 // than the screen; Ctrl+C copies the whole message, without the marks of the display.
 TEST_F(ErrorBoxTest, ShowsTheEndsOfALongTextAndCopiesItWhole) {
     QString text;
-    for (int i = 0; i < TEdit::kMaxTextLength - 1; ++i) text += QChar(u'0' + i % 10);
+    for (int i = 0; i < static_cast<int>(kMaxEditLength) - 1; ++i) text += QChar(u'0' + i % 10);
     text += QLatin1Char('x');
     Form().Edit1->setText(text);
     QGuiApplication::clipboard()->clear();

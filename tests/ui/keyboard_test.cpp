@@ -1,6 +1,8 @@
 // The window's keyboard: initial focus, the tab order, selection on entry, the
 // keys that press a button and those that must not.
 #include <QApplication>
+#include <QKeyEvent>
+#include <QSignalSpy>
 #include <QStringList>
 #include <string>
 #include <utility>
@@ -101,6 +103,26 @@ INSTANTIATE_TEST_SUITE_P(EnterAndSpace, ButtonKeyTest,
                                      return std::string("Space");
                              }
                          });
+
+// A key held down sends its press again and again: Enter clicks once per press,
+// its repeats do nothing, whatever the button; a new press clicks again.
+TEST_F(KeyboardTest, EnterHeldDownOnAButtonClicksOnce) {
+    ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));
+    for (QPushButton* button : {Form().Button1, Form().Button2}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        button->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        for (int press = 1; press <= 2; ++press) {
+            for (int repeat = 0; repeat < 5; ++repeat) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(QChar('\r')), repeat > 0);
+                QApplication::sendEvent(button, &down);
+            }
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(QChar('\r')));
+            QApplication::sendEvent(button, &up);
+            EXPECT_EQ(clicks.count(), press);
+        }
+    }
+}
 
 TEST_F(KeyboardTest, EnterAndEscapeInAnEditBoxPressNoButton) {
     ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));  // both actions accept them

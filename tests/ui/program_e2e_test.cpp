@@ -27,6 +27,12 @@
 #include <thread>
 #include <vector>
 
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include "expected_behaviour.h"
+
 extern char** environ;
 
 namespace {
@@ -592,7 +598,9 @@ TEST_F(XclipProgramTest, ARefusedDropTellsItsSourceThatNothingWasDropped) {
     // Drags "12345" from a new source onto Edit1 (at (224, 94), 65 x 24, in the
     // client area) and returns what the source printed. The pointer crosses the
     // box in steps; where the box takes the drop, the release waits until the
-    // source has heard so, and where it refuses, a second after the last step.
+    // source has heard so. Where it refuses, the pointer comes from Edit3 (at
+    // (224, 126)), whose short text takes the drop, so that the release waits
+    // until the source has heard the offer and then its withdrawal.
     // The source serves the text until it is stopped.
     Child source;
     const auto drag = [&](bool taken) {
@@ -618,13 +626,15 @@ TEST_F(XclipProgramTest, ARefusedDropTellsItsSourceThatNothingWasDropped) {
         EXPECT_TRUE(PollUntil([&] { return !(from = FindWindow("drag source", "drag_source")).empty(); }))
             << "no drag source";
         X({"xdotool", "mousemove", "--window", from, "100", "50", "mousedown", "1"});
-        for (const char* x : {"230", "240", "250", "256"}) X({"xdotool", "mousemove", "--window", window, x, "106"});
-        if (taken) {
+        if (!taken) {
+            X({"xdotool", "mousemove", "--window", window, "256", "138"});
             EXPECT_TRUE(PollUntil([&] { return printed().find("offered") != std::string::npos; }))
-                << "the drop was never offered";
-        } else {
-            std::this_thread::sleep_for(1s);
+                << "Edit3 never offered to take the drop";
         }
+        for (const char* x : {"230", "240", "250", "256"}) X({"xdotool", "mousemove", "--window", window, x, "106"});
+        const char* heard = taken ? "offered" : "withdrawn";
+        EXPECT_TRUE(PollUntil([&] { return printed().find(heard) != std::string::npos; }))
+            << "the source never heard " << heard;
         X({"xdotool", "mouseup", "1"});
         std::string answer;
         EXPECT_TRUE(PollUntil([&] { return (answer = printed()).find("dropped") != std::string::npos; }))
@@ -643,7 +653,8 @@ TEST_F(XclipProgramTest, ARefusedDropTellsItsSourceThatNothingWasDropped) {
     X({"xdotool", "mousemove", "--window", window, "256", "106", "click", "1"});
     Key("ctrl+a");
     Key("ctrl+v");
-    EXPECT_EQ(drag(false), "dropped ignore\n");
+    const std::string refused = drag(false);
+    EXPECT_TRUE(refused.ends_with("withdrawn\ndropped ignore\n")) << refused;
     EXPECT_EQ(CopyOfTheErrorBoxAfterClick(window, "712", "276"),
               "planet-exercise\n'" + atTheLimit + "' is not a valid floating point value.\n");
     CloseWithAltF4(program, window);
@@ -754,6 +765,35 @@ TEST_F(ProgramTest, StartedMinimizedTakesNoActivation) {
     EXPECT_NE(X({"xprop", "-id", window, "WM_STATE"}).find("Iconic"), std::string::npos);
     EXPECT_TRUE(IsActive(active)) << "active: " << ActiveWindow();
     EXPECT_TRUE(FindWindow(kCaption, "program_in_show_state").empty()) << "the minimized window is on the screen";
+}
+
+// Started on a picture whose header cannot be read, the program shows no window:
+// it says why in one line on standard error and ends with the exit code that
+// every front end gives then.
+TEST_F(ProgramTest, AnUnreadablePictureEndsTheStartWithOneLineAndExitCodeOne) {
+    char path[] = "/tmp/planet-exercise-stderr-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, file, STDERR_FILENO);
+    Child program({PROGRAM_IN_SHOW_STATE, "unreadable-picture"}, ChildEnvironment(display_), &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(file);
+    ASSERT_TRUE(program.Started());
+    const std::optional<int> status = program.WaitExit(kPatience);
+    std::string written;
+    if (FILE* err = std::fopen(path, "r")) {
+        for (int c; (c = std::fgetc(err)) != EOF;) written += static_cast<char>(c);
+        std::fclose(err);
+    }
+    unlink(path);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), kUnreadablePictureExitCode);
+    const std::string line = "program_in_show_state: JPEG error #" + std::to_string(JERR_NO_SOI) + ".\n";
+    EXPECT_TRUE(written.ends_with(line)) << written;
+    EXPECT_TRUE(FindWindow(kCaption, "program_in_show_state", true).empty());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The program as it ships, shown in the start-up show state named by its one
 // argument ("maximized" or "minimized-no-activate"; anything else is normal). This
 // system starts no process in a show state, so the end-to-end tests pass one so.
+// "unreadable-picture" starts it instead on its picture with the second byte
+// cleared, whose header cannot be read.
 #include <string_view>
 
+#include "expected_behaviour.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +13,7 @@ int main(int argc, char** argv) {
     ShowState state = ShowState::Normal;
     if (asked == "maximized") state = ShowState::Maximized;
     if (asked == "minimized-no-activate") state = ShowState::MinimizedNoActivate;
-    return RunProgram(argc, argv, state);
+    QByteArray picture = BackgroundPictureData();
+    if (asked == "unreadable-picture") picture[kUnreadablePictureByte] = '\0';
+    return RunProgram(argc, argv, state, {}, picture);
 }

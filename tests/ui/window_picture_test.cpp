@@ -165,18 +165,6 @@ TEST(WindowPictureHeader, UnreadableHeaderStopsTheWindow) {
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
 }
 
-// At start-up, that failure is reported in the error box and no window is left.
-TEST(WindowPictureHeader, UnreadableHeaderAtStartUpIsReported) {
-    QByteArray broken = SmallTestJpeg();
-    broken[1] = '\0';
-    bool created = true;
-    const ShownBox box = CaptureErrorBox([&] { created = App().TryCreateForm(broken); });
-    EXPECT_FALSE(created);
-    EXPECT_TRUE(box.shown);
-    EXPECT_EQ(box.caption, App().Title());
-    EXPECT_EQ(box.text.toStdString(), "JPEG error #" + std::to_string(JERR_NO_SOI) + ".");
-    EXPECT_EQ(App().Form1(), nullptr);
-}
 
 TEST_F(WindowPicture, WindowAndApplicationCarryTheirIcons) {
     std::set<int> windowSizes;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "expected_behaviour.h"
+#include "wide_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -53,26 +55,6 @@ protected:
     }
 };
 
-TEST(AccessibleEditNameTest, EachEditBoxIsNamedByItsQuantityAndUnit) {
-    struct Case {
-        const char* edit;
-        const char* name;
-    };
-    const Case cases[] = {
-        {"Edit1", "Радиус орбиты спутника r, М"},
-        {"Edit3", "Радиус планеты R, М"},
-        {"Edit5", "Скорость спутника V, М/с"},
-        {"Edit2", "Масса планеты, Гр"},
-        {"Edit7", "Объём планеты, М³"},
-        {"Edit4", "Средняя плотность планеты, Гр/м³"},
-        {"Edit6", "Подсказка: М, Гр"},
-        {"Edit8", "Подсказка: v, М³"},
-        {"Edit9", "Подсказка: р, Гр/м³"},
-        {"Button1", ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Narrow(AccessibleEditName(c.edit)), c.name) << c.edit;
-}
-
 // Where the system keeps dynamic annotations, the reader reads the names; wine
 // 8.0 answers SetHwndPropStr with E_NOTIMPL, which this test then reports and skips.
 TEST_F(AccessibilityTest, AReaderReadsEachEditBoxByItsName) {
@@ -89,19 +71,6 @@ TEST_F(AccessibilityTest, ButtonsAreReadByTheirCaptions) {
     EXPECT_EQ(AccessibleName(Child("Button2")), "Вывести подсказку");
 }
 
-TEST_F(AccessibilityTest, EachPressAnnouncesWhatItShowed) {
-    SetText("Edit1", L"1");
-    SetText("Edit3", L"1");
-    SetText("Edit5", L"1");
-    SetText("Edit4", L"3581012041,74983");
-    Click("Button1");
-    EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()), "Задача решена верно!");
-    Click("Button2");
-    EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()),
-              "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³");
-    EXPECT_EQ(Narrow(HintSummary(Form())), Narrow(Accessibility().LastAnnouncement()));
-}
-
 TEST_F(AccessibilityTest, BeforeAnyClientAsksAPressIsKeptAndStartsNothing) {
     if (ScreenReaderRunning()) GTEST_SKIP() << "a screen reader is running: the bridge started with the window";
     EXPECT_FALSE(Accessibility().Started());
@@ -109,9 +78,8 @@ TEST_F(AccessibilityTest, BeforeAnyClientAsksAPressIsKeptAndStartsNothing) {
     SetText("Edit3", L"1");
     SetText("Edit5", L"1");
     Click("Button2");
-    EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()),
-              "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³");
-    EXPECT_FALSE(Accessibility().Notified());
+    EXPECT_EQ(Accessibility().LastAnnouncement(), L"") << "nothing reaches the system before a client asks";
+    EXPECT_EQ(Narrow(Accessibility().DescriptionOf(Child("Button2"))), "Подсказка!");
     EXPECT_FALSE(Accessibility().Started());
 }
 
@@ -140,12 +108,47 @@ TEST_F(AccessibilityTest, AClientThatListensHearsEachPressAndItsRequestStartsThe
     heardDescriptionChanges.clear();
     Click("Button2");
     EXPECT_TRUE(WaitUntil(App(), heard)) << "no description change of Button2 was heard after the request";
+    // What reached the system's notification: the hint's sentence, where it has one.
     EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()),
-              "Подсказка! М = 14992503748,1259 Гр, v = 4,18666666666667 М³, р = 3581012041,74983 Гр/м³");
-    EXPECT_EQ(Accessibility().Notified(), SystemHasNotifications());
+              SystemHasNotifications() ? "Масса 14992503748 запятая 1259 грамм, объём 4 запятая 18666666666667 "
+                                         "кубических метров, плотность 3581012041 запятая 74983 грамм на "
+                                         "кубический метр."
+                                       : "");
     UnhookWinEvent(hook);
 }
 
-TEST_F(AccessibilityTest, BeforeTheHintTheHintSummaryIsEmpty) { EXPECT_TRUE(HintSummary(Form()).empty()); }
+// What every front end must say (expected_behaviour.h): after each press the
+// descriptions the buttons have for a reader and the text that reached the
+// system's notification; each case on a fresh window, whose bridge a client's
+// request has started.
+TEST_F(AccessibilityTest, EachPressIsHeardInTheWordsOfEveryFrontEnd) {
+    const bool notifies = SystemHasNotifications();
+    for (const AnnouncementCase& c : kAnnouncementCases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &kAnnouncementCases[0]) {
+            TearDown();
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        AccessibleName(Child("Edit1"));
+        ASSERT_TRUE(Accessibility().Started());
+        EXPECT_EQ(Narrow(Accessibility().DescriptionOf(Child("Button1"))), kFreshButton1Description);
+        EXPECT_EQ(Narrow(Accessibility().DescriptionOf(Child("Button2"))), kFreshButton2Description);
+        const std::pair<const char*, const char*> typed[] = {
+            {"Edit1", c.typed.Edit1}, {"Edit3", c.typed.Edit3}, {"Edit5", c.typed.Edit5}, {"Edit4", c.typed.Edit4}};
+        for (const auto& [edit, text] : typed)
+            if (*text != '\0') SetText(edit, Wide(text));
+        for (const HeardAfterPress& press : c.presses) {
+            if (press.button == nullptr) break;
+            SCOPED_TRACE(press.button);
+            PressKey(VK_SPACE, false, Child(press.button));
+            if (notifies) EXPECT_EQ(Narrow(Accessibility().LastAnnouncement()), press.announced);
+            else EXPECT_EQ(Accessibility().LastAnnouncement(), L"") << "nothing can reach a notification the system lacks";
+            EXPECT_EQ(Narrow(Accessibility().DescriptionOf(Child("Button1"))), press.button1Description);
+            EXPECT_EQ(Narrow(Accessibility().DescriptionOf(Child("Button2"))), press.button2Description);
+        }
+    }
+    if (!notifies) GTEST_SKIP() << "the descriptions were checked; the system has no UiaRaiseNotificationEvent (wine 8.0), "
+                                   "so no announcement could reach it";
+}
 
 }  // namespace

@@ -1,8 +1,5 @@
 // Both buttons on the real window under Russian regional settings, and the error
 // box of every kind of failure, as text and caption and as a real message box.
-#include <atomic>
-#include <thread>
-
 #include "decimal_separator.h"
 #include "window_fixture.h"
 
@@ -28,7 +25,7 @@ TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
     EXPECT_EQ(Narrow(Text("Edit8")), "4,18666666666667");
     EXPECT_EQ(Narrow(Text("Edit9")), "3581012041,74983");
     EXPECT_EQ(Narrow(Caption("Label29")), "Подсказка!");
-    EXPECT_GT(Form().FindLabel("Label29")->rect.width, 4);
+    EXPECT_GT(FindLabel(Form(), "Label29")->rect.width, 4);
     EXPECT_FALSE(IsWindowEnabled(Child("Button1")));
     EXPECT_EQ(Narrow(Caption("Label22")), "Задача не решена.");
     EXPECT_TRUE(errorBoxes.empty());
@@ -39,12 +36,12 @@ TEST_F(ActionsTest, JudgingShowsTheVerdictAndWidensItsLabelToTheRight) {
     SetText("Edit4", L"3581012041,74983");
     Click("Button1");
     EXPECT_EQ(Narrow(Caption("Label22")), "Задача решена верно!");
-    const int correctWidth = Form().FindLabel("Label22")->rect.width;
+    const int correctWidth = FindLabel(Form(), "Label22")->rect.width;
     SetText("Edit4", L"1");
     Click("Button1");
     EXPECT_EQ(Narrow(Caption("Label22")), "Задача решена неверно!");
-    EXPECT_GT(Form().FindLabel("Label22")->rect.width, correctWidth);
-    EXPECT_EQ(Form().FindLabel("Label22")->rect.left, 392);
+    EXPECT_GT(FindLabel(Form(), "Label22")->rect.width, correctWidth);
+    EXPECT_EQ(FindLabel(Form(), "Label22")->rect.left, 392);
     EXPECT_TRUE(IsWindowEnabled(Child("Button1")));
     EXPECT_EQ(Narrow(Text("Edit6")), "0");
     EXPECT_TRUE(errorBoxes.empty());
@@ -72,13 +69,13 @@ TEST_F(ActionsTest, AFailureShowsItsMessageCaptionedWithTheTitleAndChangesNothin
         SCOPED_TRACE(c.name);
         TypeGivenValues(c.r, c.bigR, c.v);
         errorBoxes.clear();
+        const ExerciseFormState before = Form().ReadFormState();
         Click(c.button);
         ASSERT_EQ(errorBoxes.size(), 1u);
         EXPECT_EQ(Narrow(errorBoxes[0].text), c.shown);
         EXPECT_EQ(Narrow(errorBoxes[0].caption), "planet-exercise-window-tests");
-        EXPECT_EQ(Narrow(Text("Edit6")), "0");
+        EXPECT_EQ(Form().ReadFormState(), before);
         EXPECT_EQ(Narrow(Caption("Label22")), "Задача не решена.");
-        EXPECT_TRUE(IsWindowEnabled(Child("Button1")));
     }
     // The arithmetic is clean again: the next action succeeds.
     TypeGivenValues(L"1", L"1", L"1");
@@ -116,46 +113,21 @@ struct SeenBox {
 TEST_F(RealErrorBoxTest, TheBoxIsAStopBoxWithOneOkOwnedByTheApplicationWindow) {
     SetFocus(Child("Button1"));
     HWND form = Form().Handle();
-    const DWORD thread = GetCurrentThreadId();
     SeenBox seen;
-    std::atomic<bool> found{false};
-    // The box runs its own loop on this thread; another thread looks at it and closes it.
-    std::thread watcher([&] {
-        const ULONGLONG end = GetTickCount64() + 10000;
-        while (GetTickCount64() < end) {
-            HWND box = nullptr;
-            EnumThreadWindows(
-                thread,
-                [](HWND window, LPARAM result) CALLBACK -> BOOL {
-                    wchar_t name[16] = {};
-                    GetClassNameW(window, name, 16);
-                    if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-                    *reinterpret_cast<HWND*>(result) = window;
-                    return FALSE;
-                },
-                reinterpret_cast<LPARAM>(&box));
-            if (box != nullptr) {
-                wchar_t buffer[512] = {};
-                GetWindowTextW(box, buffer, 512);
-                seen.caption = buffer;
-                GetDlgItemTextW(box, 0xFFFF, buffer, 512);
-                seen.text = buffer;
-                seen.owner = GetWindow(box, GW_OWNER);
-                seen.formEnabled = IsWindowEnabled(form) != FALSE;
-                // The icon's control: 20 on Windows, 1088 under wine.
-                HWND icon = GetDlgItem(box, 0x14) != nullptr ? GetDlgItem(box, 0x14) : GetDlgItem(box, 0x440);
-                seen.hasIcon = icon != nullptr && SendMessageW(icon, STM_GETICON, 0, 0) != 0;
-                seen.hasOk = GetDlgItem(box, IDOK) != nullptr;
-                seen.hasCancel = GetDlgItem(box, IDCANCEL) != nullptr || GetDlgItem(box, IDNO) != nullptr;
-                found = true;
-                PostMessageW(box, WM_COMMAND, IDOK, 0);
-                return;
-            }
-            Sleep(20);
-        }
+    const bool found = CloseMessageBoxWhile([&] { PressKey(VK_SPACE); }, [&](HWND box) {
+        wchar_t buffer[512] = {};
+        GetWindowTextW(box, buffer, 512);
+        seen.caption = buffer;
+        GetDlgItemTextW(box, 0xFFFF, buffer, 512);
+        seen.text = buffer;
+        seen.owner = GetWindow(box, GW_OWNER);
+        seen.formEnabled = IsWindowEnabled(form) != FALSE;
+        // The icon's control: 20 on Windows, 1088 under wine.
+        HWND icon = GetDlgItem(box, 0x14) != nullptr ? GetDlgItem(box, 0x14) : GetDlgItem(box, 0x440);
+        seen.hasIcon = icon != nullptr && SendMessageW(icon, STM_GETICON, 0, 0) != 0;
+        seen.hasOk = GetDlgItem(box, IDOK) != nullptr;
+        seen.hasCancel = GetDlgItem(box, IDCANCEL) != nullptr || GetDlgItem(box, IDNO) != nullptr;
     });
-    PressKey(VK_SPACE);
-    watcher.join();
     ASSERT_TRUE(found) << "no message box";
     EXPECT_EQ(Narrow(seen.caption), "planet-exercise-window-tests");
     EXPECT_EQ(Narrow(seen.text), "Invalid floating point operation.");

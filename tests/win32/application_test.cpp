@@ -93,7 +93,7 @@ TEST_F(ShowStateTest, MaximizedFillsTheScreenAndKeepsTheControls) {
     HWND form = application.Form1()->Handle();
     ASSERT_TRUE(WaitUntil(application, [&] { return IsZoomed(form) && IsWindowVisible(form); }));
     RECT rect;
-    GetWindowRect(application.Form1()->FindChild("Edit1"), &rect);
+    GetWindowRect(FindChild(*application.Form1(), "Edit1"), &rect);
     MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
     EXPECT_EQ(rect.left, 224);
     EXPECT_EQ(rect.top, 94);

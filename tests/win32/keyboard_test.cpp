@@ -58,12 +58,54 @@ TEST_F(KeyboardTest, ArrowKeysOnAButtonMoveLikeTab) {
     EXPECT_EQ(FocusName(), "Edit6");
 }
 
+// Up goes as Left and Down as Right, Shift extending the selection; the focus stays.
 TEST_F(KeyboardTest, ArrowKeysInAnEditBoxMoveTheCaret) {
-    SetText("Edit1", L"123");
-    SendMessageW(Child("Edit1"), EM_SETSEL, 3, 3);
-    PressKey(VK_LEFT);
+    struct Case {
+        WORD key;
+        bool shift;
+        int presses;
+        WORD selectionStart;
+        WORD selectionEnd;
+    };
+    const Case cases[] = {
+        {VK_LEFT, false, 1, 2, 2}, {VK_UP, false, 1, 2, 2},  {VK_RIGHT, false, 1, 4, 4},
+        {VK_DOWN, false, 1, 4, 4}, {VK_UP, true, 2, 1, 3},   {VK_DOWN, true, 2, 3, 5},
+        {VK_UP, false, 5, 0, 0},   {VK_DOWN, false, 5, 6, 6},
+    };
+    for (const char* edit : {"Edit5", "Edit8", "Edit7"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(edit) + " key " + std::to_string(c.key) + (c.shift ? " with Shift" : "") +
+                         " x" + std::to_string(c.presses));
+            SetText(edit, L"12,345");
+            SetFocus(Child(edit));
+            SendMessageW(Child(edit), EM_SETSEL, 3, 3);
+            for (int i = 0; i < c.presses; ++i) PressKey(c.key, c.shift);
+            EXPECT_EQ(SelectionOf(edit), static_cast<DWORD>(MAKELONG(c.selectionStart, c.selectionEnd)));
+            EXPECT_EQ(FocusName(), edit);
+        }
+    }
+}
+
+TEST_F(KeyboardTest, CtrlTabDoesNotMoveTheFocusNorTypeATab) {
+    SetText("Edit1", L"12");
+    SendMessageW(Child("Edit1"), EM_SETSEL, 2, 2);
+    PressKeyWith(VK_CONTROL, VK_TAB);
     EXPECT_EQ(FocusName(), "Edit1");
-    EXPECT_EQ(SelectionOf("Edit1"), MAKELONG(2, 2));
+    EXPECT_EQ(Narrow(Text("Edit1")), "12");
+    SetFocus(Child("Button2"));
+    PressKeyWith(VK_CONTROL, VK_TAB);
+    EXPECT_EQ(FocusName(), "Button2");
+}
+
+// A key held down comes again and again: Enter clicks once per press, its
+// repeats do nothing, so a held key brings one error box, not a stream of them.
+TEST_F(KeyboardTest, EnterHeldDownOnAButtonClicksOnce) {
+    SetFocus(Child("Button1"));
+    HoldKey(VK_RETURN, 4);
+    EXPECT_EQ(errorBoxes.size(), 1u);
+    HoldKey(VK_RETURN, 4);
+    EXPECT_EQ(errorBoxes.size(), 2u);
+    EXPECT_EQ(FocusName(), "Button1");
 }
 
 TEST_F(KeyboardTest, EnterAndSpaceOnAFocusedButtonPressIt) {

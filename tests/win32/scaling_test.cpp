@@ -52,10 +52,10 @@ TEST_F(At120, ControlsAndFontsGrowInsideTheSameWindow) {
     EXPECT_EQ(button1.right, 572);
     EXPECT_EQ(button1.bottom, 445);
     EXPECT_EQ(Form().PictureRect(), (Rect{0, 0, 903, 680}));
-    EXPECT_EQ(Form().FindLabel("Label1")->rect.left, 54);
-    EXPECT_EQ(Form().FindLabel("Label1")->rect.top, 9);
+    EXPECT_EQ(FindLabel(Form(), "Label1")->rect.left, 54);
+    EXPECT_EQ(FindLabel(Form(), "Label1")->rect.top, 9);
     LOGFONTW font{};
-    GetObjectW(Form().FindLabel("Label1")->font, sizeof font, &font);
+    GetObjectW(FindLabel(Form(), "Label1")->font.Get(), sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -26);
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Child("Edit1"), WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -15);
@@ -110,8 +110,8 @@ TEST_F(At192, TheWholeWindowIsTwiceItsSize) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Child("Button2"), WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -26);
-    EXPECT_EQ(Form().FindLabel("Label2")->rect.left, 32);
-    EXPECT_EQ(Form().FindLabel("Label2")->rect.top, 112);
+    EXPECT_EQ(FindLabel(Form(), "Label2")->rect.left, 32);
+    EXPECT_EQ(FindLabel(Form(), "Label2")->rect.top, 112);
 }
 
 // Doubled, the captions still keep to their doubled layout widths: those that the
@@ -120,11 +120,11 @@ TEST_F(At192, LabelsKeepToTheirDoubledWidths) {
     for (const TForm1::Label& label : Form().Labels()) {
         EXPECT_LE(label.rect.width, 2 * label.control->width + 2 * 4) << label.control->name;
     }
-    const TForm1::Label* label14 = Form().FindLabel("Label14");
+    const TForm1::Label* label14 = FindLabel(Form(), "Label14");
     EXPECT_LE(label14->rect.left + label14->rect.width, 2 * 427);
     // Drawn so too: below "-11" no pixel of Label21's lime lies right of its rectangle.
-    const TForm1::Label* label21 = Form().FindLabel("Label21");
-    const TForm1::Label* label23 = Form().FindLabel("Label23");
+    const TForm1::Label* label21 = FindLabel(Form(), "Label21");
+    const TForm1::Label* label23 = FindLabel(Form(), "Label23");
     const int right = label21->rect.left + label21->rect.width;
     UpdateWindow(Form().Handle());
     HDC dc = GetDC(Form().Handle());

@@ -1,9 +1,57 @@
 #include "window_fixture.h"
 
+#include <atomic>
+#include <thread>
+
 #include "decimal_separator.h"
 #include "extended.h"
 #include "run_program.h"
+#include "system_calls.h"
 #include "wide_text.h"
+
+HWND FindChild(const TForm1& form, std::string_view name) {
+    for (const TForm1::Child& child : form.Children())
+        if (name == child.control->name) return child.window;
+    return nullptr;
+}
+
+const TForm1::Label* FindLabel(const TForm1& form, std::string_view name) {
+    for (const TForm1::Label& label : form.Labels())
+        if (name == label.control->name) return &label;
+    return nullptr;
+}
+
+bool CloseMessageBoxWhile(const std::function<void()>& show, const std::function<void(HWND box)>& look) {
+    const DWORD thread = GetCurrentThreadId();
+    std::atomic<bool> found{false};
+    // The box runs its own loop on this thread; another thread looks at it and closes it.
+    std::thread watcher([&] {
+        const ULONGLONG end = GetTickCount64() + 10000;
+        while (GetTickCount64() < end) {
+            HWND box = nullptr;
+            EnumThreadWindows(
+                thread,
+                [](HWND window, LPARAM result) CALLBACK -> BOOL {
+                    wchar_t name[16] = {};
+                    GetClassNameW(window, name, 16);
+                    if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+                    *reinterpret_cast<HWND*>(result) = window;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&box));
+            if (box != nullptr) {
+                look(box);
+                found = true;
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            Sleep(20);
+        }
+    });
+    show();
+    watcher.join();
+    return found;
+}
 
 bool WaitUntil(TApplication& app, const std::function<bool()>& condition, int timeoutMs) {
     const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
@@ -40,14 +88,9 @@ void WindowTest::TearDown() {
     application_.reset();
 }
 
-std::wstring WindowTest::Text(const char* name) {
-    HWND window = Child(name);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
+std::wstring WindowTest::Text(const char* name) { return WindowText(Child(name)); }
 
-std::wstring WindowTest::Caption(const char* label) { return Form().FindLabel(label)->caption; }
+std::wstring WindowTest::Caption(const char* label) { return FindLabel(Form(), label)->caption; }
 
 void WindowTest::SetText(const char* edit, const std::wstring& text) { SetWindowTextW(Child(edit), text.c_str()); }
 
@@ -56,22 +99,34 @@ void WindowTest::Click(const char* button) {
     App().ProcessMessages();
 }
 
-void WindowTest::PressKey(WORD key, bool shift) {
+void WindowTest::PressKey(WORD key, bool shift, HWND focus) {
+    if (focus != nullptr) SetFocus(focus);
+    if (shift) SendKeys({{VK_SHIFT, false}, {key, false}, {key, true}, {VK_SHIFT, true}});
+    else SendKeys({{key, false}, {key, true}});
+}
+
+void WindowTest::PressKeyWith(WORD modifier, WORD key) {
+    SendKeys({{modifier, false}, {key, false}, {key, true}, {modifier, true}});
+}
+
+void WindowTest::HoldKey(WORD key, int repeats) {
+    std::vector<std::pair<WORD, bool>> keys(static_cast<std::size_t>(repeats) + 1, {key, false});
+    keys.emplace_back(key, true);
+    SendKeys(keys);
+}
+
+void WindowTest::SendKeys(const std::vector<std::pair<WORD, bool>>& keys) {
     std::vector<INPUT> inputs;
-    auto add = [&](WORD code, bool up) {
+    for (const auto& [code, up] : keys) {
         INPUT input{};
         input.type = INPUT_KEYBOARD;
         input.ki.wVk = code;
         input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
         inputs.push_back(input);
-    };
-    if (shift) add(VK_SHIFT, false);
-    add(key, false);
-    add(key, true);
-    if (shift) add(VK_SHIFT, true);
+    }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     // Dispatched as the loop does, until the last key's release has been.
-    const WORD last = shift ? VK_SHIFT : key;
+    const WORD last = keys.back().first;
     bool released = false;
     MSG message;
     const ULONGLONG end = GetTickCount64() + 5000;

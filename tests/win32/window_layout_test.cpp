@@ -108,7 +108,7 @@ TEST_F(WindowLayoutTest, LabelsStandWhereTheDescriptionPutsThemAndFitTheirCaptio
         if (control.kind != ControlKind::Label) continue;
         ++labels;
         SCOPED_TRACE(control.name);
-        const TForm1::Label* label = Form().FindLabel(control.name);
+        const TForm1::Label* label = FindLabel(Form(), control.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->rect.left, control.left);
         EXPECT_EQ(label->rect.top, control.top);
@@ -117,7 +117,7 @@ TEST_F(WindowLayoutTest, LabelsStandWhereTheDescriptionPutsThemAndFitTheirCaptio
         EXPECT_NEAR(label->rect.height, control.height, 2);
         EXPECT_EQ(Narrow(label->caption), control.caption);
         LOGFONTW font{};
-        GetObjectW(label->font, sizeof font, &font);
+        GetObjectW(label->font.Get(), sizeof font, &font);
         EXPECT_EQ(Narrow(font.lfFaceName), "Arial");
         EXPECT_EQ(font.lfHeight, -control.font.height);
         EXPECT_EQ(font.lfWeight, control.font.style == FontStyle::Bold ? FW_BOLD : FW_NORMAL);
@@ -147,8 +147,8 @@ TEST_F(WindowLayoutTest, LabelsAreDrawnInTheirColours) {
 // condensed, its glyphs end inside its rectangle, clear of "-11" (Label23) beside
 // it; the rows below Label23 show only Label21.
 TEST_F(WindowLayoutTest, ACondensedCaptionEndsWithinItsRectangle) {
-    const TForm1::Label* label21 = Form().FindLabel("Label21");
-    const TForm1::Label* label23 = Form().FindLabel("Label23");
+    const TForm1::Label* label21 = FindLabel(Form(), "Label21");
+    const TForm1::Label* label23 = FindLabel(Form(), "Label23");
     ASSERT_LT(label21->condensing, 1.0);
     EXPECT_LE(label21->rect.width, 287);
     const int right = label21->rect.left + label21->rect.width;

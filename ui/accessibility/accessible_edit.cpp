@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "TEdit.h"
-#include "accessible_names.h"
+#include "accessible_form_registry.h"
+#include "edit_boxes.h"
+#include "edit_limit.h"
 
 namespace {
 
@@ -19,15 +21,19 @@ TEdit& EditAccessible::Edit() const { return *static_cast<TEdit*>(widget()); }
 
 QString EditAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) return Edit().text();
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        if (const AccessibleEditRow* row = AccessibleEditRowOf(Edit())) return AccessibleEditName(*row);
+    // An edit box of an exercise window is named by its row of the table.
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty() &&
+        RegisteredFormControls(*Edit().window()) != nullptr) {
+        const QByteArray name = Edit().objectName().toUtf8();
+        if (const EditBoxRow* row = EditBoxRowNamed(std::string_view(name.constData(), name.size())))
+            return QString::fromStdString(EditBoxAccessibleName(*row));
     }
     return QAccessibleWidget::text(t);
 }
 
 void EditAccessible::setText(QAccessible::Text t, const QString& text) {
     if (t != QAccessible::Value) QAccessibleWidget::setText(t, text);
-    else if (text.size() <= TEdit::kMaxTextLength) Edit().setText(text);
+    else if (EditFits(0, 0, static_cast<std::size_t>(text.size()))) Edit().setText(text);
 }
 
 QAccessible::State EditAccessible::state() const {
@@ -147,7 +153,8 @@ void EditAccessible::insertText(int offset, const QString& text) { replaceText(o
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
     QString result = Edit().text();
     if (!IsRangeOf(startOffset, endOffset, result.size())) return;
-    const qsizetype kept = result.size() - (endOffset - startOffset);
-    if (text.size() > TEdit::kMaxTextLength - kept) return;
+    if (!EditFits(static_cast<std::size_t>(result.size()), static_cast<std::size_t>(endOffset - startOffset),
+                  static_cast<std::size_t>(text.size())))
+        return;
     Edit().setText(result.replace(startOffset, endOffset - startOffset, text));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // An edit box as a screen reader sees it: editable text named from the table of
-// accessible_names.h, with Qt's text and editable-text interfaces over the line
+// edit_boxes.h, with Qt's text and editable-text interfaces over the line
 // edit's own text, caret and selection, so that a reader can read, review and
 // change its text. It reports no labelled-by relation: a reader names an object
 // from the first such relation, which Qt sends per label, so the caption of one
@@ -52,7 +52,7 @@ public:
                             int* endOffset) const override;
 
     // Editable text: a change whose range is outside the text, or whose result
-    // would be longer than TEdit::kMaxTextLength, changes nothing. So does a new
+    // would be longer than kMaxEditLength (edit_limit.h), changes nothing. So does a new
     // value (setText of QAccessible::Value) longer than that.
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString& text) override;

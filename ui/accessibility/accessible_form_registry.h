@@ -2,7 +2,7 @@
 // The exercise windows that the accessibility interfaces speak for, each handed
 // over by the window itself with the controls it holds: the factory makes the
 // window's own interface for such a window, and an edit box of it is named from
-// the table of accessible_names.h.
+// the table of edit_boxes.h.
 class QWidget;
 struct Form1Controls;
 

@@ -1,8 +1,8 @@
 #include "accessible_window.h"
 
 #include "TImage.h"
-#include "accessible_names.h"
 #include "announcer.h"
+#include "spoken_texts.h"
 
 FormAccessible::FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
@@ -42,6 +42,6 @@ int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
 PictureAccessible::PictureAccessible(TImage* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
 
 QString PictureAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return PictureAccessibleName();
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QString::fromUtf8(kPictureAccessibleName.data(), static_cast<qsizetype>(kPictureAccessibleName.size()));
     return QAccessibleWidget::text(t);
 }

@@ -7,15 +7,11 @@
 #include "decimal_separator.h"
 #include "embedded_assets.h"
 #include "error_box.h"
-#include "errors.h"
-#include "extended.h"
+#include "error_box_text.h"
 #include "screen_scaling.h"
 #include "toolkit_translation.h"
 
 namespace {
-
-// The message for a thrown value that is no exception class and carries no text.
-constexpr const char* kUnknownErrorMessage = "Unknown error";
 
 // QApplication keeps a reference to its argument count for its whole life.
 int programNameOnly = 1;
@@ -44,16 +40,6 @@ TForm1& TApplication::CreateForm(const QByteArray& backgroundPicture) {
     form1_.reset();
     form1_ = std::make_unique<TForm1>(TForm1::ScreenPixelsPerInch(), backgroundPicture);
     return *form1_;
-}
-
-bool TApplication::TryCreateForm(const QByteArray& backgroundPicture) {
-    try {
-        CreateForm(backgroundPicture);
-        return true;
-    } catch (const Exception& error) {
-        ShowErrorBox(nullptr, title_, error.Message(), error.Quoted());
-        return false;
-    }
 }
 
 void TApplication::ShowMainForm(ShowState state) {
@@ -92,19 +78,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::HandleException(std::exception_ptr exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const EAbort&) {
-    } catch (const EMathError& error) {
-        ResetArithmeticEnvironment();
-        ShowErrorBox(form1_.get(), title_, error.Message());
-    } catch (const Exception& error) {
-        ShowErrorBox(form1_.get(), title_, error.Message(), error.Quoted());
-    } catch (const std::exception& error) {
-        ShowErrorBox(form1_.get(), title_, error.what());
-    } catch (...) {
-        ShowErrorBox(form1_.get(), title_, kUnknownErrorMessage);
-    }
+    const QByteArray caption = title_.toUtf8();
+    if (const auto texts = ErrorBoxFor(exception, std::string_view(caption.constData(), caption.size()), QtGraphemeEnds))
+        ShowErrorBox(form1_.get(), *texts);
 }
 
 bool TApplication::event(QEvent* event) {

@@ -23,9 +23,6 @@ public:
     // Creates Form1, hidden, on the given background picture; a window made
     // before is destroyed first. Raises when the picture's header is unreadable.
     TForm1& CreateForm(const QByteArray& backgroundPicture = BackgroundPictureData());
-    // Creates Form1 as CreateForm does; a window that cannot be made is reported
-    // in the error box instead, and false is returned.
-    bool TryCreateForm(const QByteArray& backgroundPicture = BackgroundPictureData());
     TForm1* Form1() const { return form1_.get(); }
 
     // Shows Form1 in state: normally, maximized, or minimized without activating it.
@@ -40,9 +37,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Reports the exception: an EAbort is dropped, any other shown in the error
-    // box, a thrown value without a message as "Unknown error"; after a
-    // floating-point error the arithmetic environment is reset.
+    // Reports the exception in the error box, as ErrorBoxFor (error_report.h)
+    // makes it: an EAbort is dropped.
     void HandleException(std::exception_ptr exception);
 
     QString title_;

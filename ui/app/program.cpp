@@ -1,14 +1,15 @@
 #include "program.h"
 
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
 #include "Unit1.h"
 #include "application.h"
 #include "decimal_separator.h"
 #include "display_opening.h"
-#include "extended.h"
 #include "session_bus.h"
-
-#include <memory>
-#include <string_view>
+#include "startup_sequence.h"
 
 namespace {
 
@@ -22,20 +23,32 @@ QByteArray ProgramName(int argc, char** argv) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, ShowState showState,
-               const std::function<void(TApplication&)>& beforeShow) {
-    ResetArithmeticEnvironment();
-    DisableUnannouncedSessionBus();
-    ReadDecimalSeparator();
+int RunProgram(int argc, char** argv, ShowState showState, const std::function<void(TApplication&)>& beforeShow,
+               const QByteArray& backgroundPicture) {
+    const QByteArray programName = ProgramName(argc, argv);
     std::unique_ptr<TApplication> application;
-    {
-        const DisplayOpening opening(ProgramName(argc, argv));
-        application = std::make_unique<TApplication>(argc, argv);
-        opening.EndUnlessScreenUsable();
-    }
-    // Without its window there is nothing to run: the error box says why.
-    if (!application->TryCreateForm()) return 1;
-    if (beforeShow) beforeShow(*application);
-    application->ShowMainForm(showState);
-    return application->Run();
+    StartupSteps steps{
+        .readSettings =
+            [] {
+                DisableUnannouncedSessionBus();
+                ReadDecimalSeparator();
+            },
+        .openApplication =
+            [&] {
+                const DisplayOpening opening(programName);
+                application = std::make_unique<TApplication>(argc, argv);
+                opening.EndUnlessScreenUsable();
+            },
+        .createWindow = [&] { application->CreateForm(backgroundPicture); },
+        .reportFailure =
+            [&](const std::string& message) {
+                std::fprintf(stderr, "%s: %s\n", programName.constData(), message.c_str());
+                std::fflush(stderr);
+            },
+        .beforeShow = nullptr,
+        .show = [&] { application->ShowMainForm(showState); },
+        .run = [&] { return application->Run(); },
+    };
+    if (beforeShow) steps.beforeShow = [&] { beforeShow(*application); };
+    return RunStartup(steps);
 }

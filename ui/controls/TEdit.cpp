@@ -13,6 +13,7 @@
 #include <iterator>
 #include <limits>
 
+#include "edit_limit.h"
 #include "readable_colours.h"
 
 namespace {
@@ -47,7 +48,7 @@ class LengthLimit : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& /*position*/) const override {
-        return input.size() > TEdit::kMaxTextLength ? Invalid : Acceptable;
+        return EditFits(0, 0, static_cast<std::size_t>(input.size())) ? Acceptable : Invalid;
     }
 };
 
@@ -68,8 +69,9 @@ void TEdit::paintEvent(QPaintEvent* event) {
 }
 
 bool TEdit::Fits(qsizetype length, bool replacingSelection) const {
-    const qsizetype kept = text().size() - (replacingSelection ? selectedText().size() : 0);
-    return length <= kMaxTextLength - kept;
+    return EditFits(static_cast<std::size_t>(text().size()),
+                    replacingSelection ? static_cast<std::size_t>(selectedText().size()) : 0,
+                    static_cast<std::size_t>(length));
 }
 
 void TEdit::PasteChecked(QClipboard::Mode mode) {
@@ -81,21 +83,11 @@ void TEdit::PasteChecked(QClipboard::Mode mode) {
     if (!pasted.isEmpty() || hasSelectedText()) insert(pasted);
 }
 
-// Shift+F10 opens the context menu as the Menu key does: at the caret. Up and
-// Down move the caret as Left and Right do, with the same modifiers.
+// Shift+F10 opens the context menu as the Menu key does: at the caret.
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         PasteChecked(QClipboard::Clipboard);
         event->accept();
-        return;
-    }
-    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
-        (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) == 0) {
-        QKeyEvent horizontal(event->type(), event->key() == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
-                             event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
-                             event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
-        QLineEdit::keyPressEvent(&horizontal);
-        event->setAccepted(horizontal.isAccepted());
         return;
     }
     if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier) {
@@ -154,7 +146,8 @@ void TEdit::dropEvent(QDropEvent* event) {
 // text that would not fit beside the text is left out, with the attributes that
 // stand on it.
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (event->preeditString().size() <= kMaxTextLength - text().size() - event->commitString().size()) {
+    if (EditFits(static_cast<std::size_t>(text().size()), 0,
+                 static_cast<std::size_t>(event->commitString().size() + event->preeditString().size()))) {
         QLineEdit::inputMethodEvent(event);
         return;
     }

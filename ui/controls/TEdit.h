@@ -5,16 +5,15 @@
 // An edit box: a single-line text field with a sunken three-dimensional border
 // two pixels wide, drawn over the field's own background.
 //
-// Its text is at most kMaxTextLength characters long. An edit that would make it
-// longer (a paste by keyboard, context menu or middle button, a drop, typing, an
+// Its text is at most kMaxEditLength (edit_limit.h) UTF-16 units long. An edit
+// that would make it longer (a paste by keyboard, context menu or middle button, a drop, typing, an
 // input method) is refused whole and the text stays as it was, so that a text is
 // never cut into another number; a refused paste or drop rings the bell, and a
 // drop that would be refused is turned away from its entry on, so that its
 // source learns that nothing was dropped. An input method's preedit text that
 // does not fit beside the text is not shown.
 // Its context menu opens on the right mouse button, the Menu key and, for
-// keyboards without that key, Shift+F10. Up moves the caret as Left does and
-// Down as Right does, Shift extending the selection.
+// keyboards without that key, Shift+F10.
 // Its background is the system's window colour, or white where that colour
 // leaves too little contrast with the box's text colour (readable_colours.h),
 // followed whenever the palette or the style changes.
@@ -26,11 +25,6 @@ public:
 
     // Width of the sunken border on each side.
     static constexpr int kBorder = 2;
-    // The longest text: the line edit's own default limit. The line edit lays out
-    // its whole text at every change and draws it at every blink of the caret, in
-    // time linear in its length; at this length a key stays far below a tenth of
-    // a second, where ten megabytes take seconds.
-    static constexpr int kMaxTextLength = 32767;
 
 signals:
     // The context menu has just opened.

@@ -6,15 +6,9 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "error_box_rules.h"
-#include "error_box_text.h"
-#include "errors.h"
-
-QString ErrorBoxClipboardText(const QString& caption, const QString& text) {
-    return QString::fromStdString(ErrorBoxCopiedText(caption.toStdString(), text.toStdString()));
-}
-
 namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The message box showing `shown`; Ctrl+C copies `copied`.
 class ErrorBox : public QMessageBox {
@@ -37,11 +31,8 @@ private:
 
 }  // namespace
 
-void ShowErrorBox(QWidget* owner, const QString& caption, std::string_view message,
-                  std::optional<QuotedSpan> quoted) {
-    const std::string utf8 = ErrorBoxText(message);
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    ErrorBox box(caption, ErrorBoxDisplayText(utf8, quoted), ErrorBoxClipboardText(caption, text), owner);
+void ShowErrorBox(QWidget* owner, const ErrorBoxTexts& texts) {
+    ErrorBox box(FromUtf8(texts.caption), FromUtf8(texts.shown), FromUtf8(texts.copied), owner);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

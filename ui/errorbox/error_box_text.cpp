@@ -4,11 +4,9 @@
 
 #include "error_box_rules.h"
 
-namespace {
-
-// Qt's grapheme clusters of text, counted in code points. Qt's finder may also
-// report a boundary between the two halves of a surrogate pair (after a Tibetan
-// letter, for one): no cluster ends inside a code point, so that one is skipped.
+// Qt's finder may also report a boundary between the two halves of a surrogate
+// pair (after a Tibetan letter, for one): no cluster ends inside a code point, so
+// that one is skipped.
 std::vector<std::size_t> QtGraphemeEnds(std::u32string_view text) {
     const QString utf16 = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, utf16);
@@ -23,8 +21,6 @@ std::vector<std::size_t> QtGraphemeEnds(std::u32string_view text) {
     }
     return ends;
 }
-
-}  // namespace
 
 QString ErrorBoxDisplayText(std::string_view text, std::optional<QuotedSpan> quoted) {
     // A label takes its paragraph's direction from the first strong character.

@@ -14,6 +14,7 @@
 #include "control_factories.h"
 #include "control_fields.h"
 #include "decimal_separator.h"
+#include "edit_boxes.h"
 #include "form_scaling.h"
 #include "form_scrolling.h"
 #include "keyboard_behaviour.h"
@@ -36,13 +37,13 @@ constexpr QSize kClientSize(kForm1Description.clientWidth, kForm1Description.cli
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-// A new text shows from its start, the caret before its first character; a
-// text longer than the box scrolls inside it.
-void SetTextIfChanged(TEdit& edit, const std::string& text) {
-    const QString updated = QString::fromStdString(text);
-    if (edit.text() == updated) return;
-    edit.setText(updated);
-    edit.setCursorPosition(0);
+// The palette role of a colour the window takes from the system.
+QPalette::ColorRole RoleOf(SystemColour colour) {
+    switch (colour) {
+        case SystemColour::ButtonFace:
+            break;
+    }
+    return QPalette::Button;
 }
 
 // The controls that take part in the tab order, in that order.
@@ -60,17 +61,22 @@ std::vector<QWidget*> TabOrder(const TForm1& form) {
 }  // namespace
 
 TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QString::fromUtf8(kForm1Description.name));
     setWindowTitle(QString::fromUtf8(kCaption));
-    setBackgroundRole(QPalette::Button);
-    viewport()->setBackgroundRole(QPalette::Button);
+    const QPalette::ColorRole background = RoleOf(kForm1Description.background);
+    setBackgroundRole(background);
+    viewport()->setBackgroundRole(background);
 
     auto* client = new QWidget;
-    client->setBackgroundRole(QPalette::Button);
+    client->setBackgroundRole(background);
     client->setAutoFillBackground(true);
     client->setFont(DesignFont(kDefaultFontHeight));
     const FormScale scale = LoadTimeScale(pixelsPerInch);
-    for (const ControlDescription& control : ControlDescriptions()) MakeControl(*this, client, control, scale);
+    for (const ControlDescription& control : ControlDescriptions()) {
+        MakeControl(*this, client, control, scale);
+        if (const EditBoxRow* row = EditBoxRowNamed(control.name))
+            edits_[static_cast<std::size_t>(row - EditBoxRows().data())] = static_cast<TEdit*>(ControlOf(*this, control));
+    }
     client->resize(ContentExtent(*client));
     setWidget(client);
     Image1->Picture.LoadFromMemory(backgroundPicture);
@@ -83,7 +89,7 @@ TForm1::TForm1(int pixelsPerInch, const QByteArray& backgroundPicture) {
 
     connect(Button1, &QPushButton::clicked, this, [this] { DispatchHandler([this] { Button1Click(Button1); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { DispatchHandler([this] { Button2Click(Button2); }); });
-    for (TEdit* edit : client->findChildren<TEdit*>())
+    for (TEdit* edit : edits_)
         connect(edit, &TEdit::ContextMenuShown, this, [this] { AnnounceContextMenu(*this); });
 
     move(kPosition);
@@ -100,17 +106,13 @@ int TForm1::ScreenPixelsPerInch() {
     return screen != nullptr ? LoadTimePixelsPerInch(*screen) : kDesignPixelsPerInch;
 }
 
+TEdit& TForm1::EditOf(const EditBoxRow& row) const {
+    return *edits_[static_cast<std::size_t>(&row - EditBoxRows().data())];
+}
+
 ExerciseFormState TForm1::ReadFormState() const {
     ExerciseFormState state;
-    state.Edit1 = Utf8(Edit1->text());
-    state.Edit2 = Utf8(Edit2->text());
-    state.Edit3 = Utf8(Edit3->text());
-    state.Edit4 = Utf8(Edit4->text());
-    state.Edit5 = Utf8(Edit5->text());
-    state.Edit6 = Utf8(Edit6->text());
-    state.Edit7 = Utf8(Edit7->text());
-    state.Edit8 = Utf8(Edit8->text());
-    state.Edit9 = Utf8(Edit9->text());
+    ReadEditBoxes(state, [this](const EditBoxRow& row) { return Utf8(EditOf(row).text()); });
     state.Label22 = Utf8(Label22->Caption());
     state.Label29 = Utf8(Label29->Caption());
     state.Button1Enabled = Button1->isEnabled();
@@ -118,15 +120,15 @@ ExerciseFormState TForm1::ReadFormState() const {
 }
 
 void TForm1::WriteFormState(const ExerciseFormState& state) {
-    SetTextIfChanged(*Edit1, state.Edit1);
-    SetTextIfChanged(*Edit2, state.Edit2);
-    SetTextIfChanged(*Edit3, state.Edit3);
-    SetTextIfChanged(*Edit4, state.Edit4);
-    SetTextIfChanged(*Edit5, state.Edit5);
-    SetTextIfChanged(*Edit6, state.Edit6);
-    SetTextIfChanged(*Edit7, state.Edit7);
-    SetTextIfChanged(*Edit8, state.Edit8);
-    SetTextIfChanged(*Edit9, state.Edit9);
+    // A new text shows from its start, the caret before its first character; a
+    // text longer than the box scrolls inside it.
+    WriteEditBoxes(
+        state, [this](const EditBoxRow& row) { return Utf8(EditOf(row).text()); },
+        [this](const EditBoxRow& row, const std::string& text) {
+            TEdit& edit = EditOf(row);
+            edit.setText(QString::fromStdString(text));
+            edit.setCursorPosition(0);
+        });
     Label22->SetCaption(QString::fromStdString(state.Label22));
     Label29->SetCaption(QString::fromStdString(state.Label29));
     Button1->setEnabled(state.Button1Enabled);

@@ -3,7 +3,7 @@
 //
 // How data flows: the window's controls are the exercise's state. A click on
 // Button1 or Button2 reaches Button1Click or Button2Click, which copies the
-// texts of Edit1..Edit9, the captions of Label22 and Label29 and whether Button1
+// texts of the edit boxes by the rows of their table (edit_boxes.h), the captions of Label22 and Label29 and whether Button1
 // is enabled into an ExerciseFormState (ReadFormState), runs the action of the
 // same name from exercise_actions.h on it, on the unit's ExerciseValues and
 // with the decimal separator of the moment (DecimalSeparatorSetting, read here
@@ -17,10 +17,12 @@
 // keyboard rules are in keyboard_behaviour.h, scrolling and load-time scaling in
 // form_scrolling.h and form_scaling.h.
 #include <QScrollArea>
+#include <array>
 
 #include "accessible_form_registry.h"
 #include "embedded_assets.h"
 #include "exercise_actions.h"
+#include "edit_boxes.h"
 #include "form_controls.h"
 
 class TForm1 : public QScrollArea, public Form1Controls {
@@ -47,6 +49,9 @@ public:
     // The widget that holds the controls and scrolls inside the window.
     QWidget* Client() const { return widget(); }
 
+    // The edit box of a row of the edit boxes' table (edit_boxes.h).
+    TEdit& EditOf(const EditBoxRow& row) const;
+
     // The pixels per inch of the primary screen that the layout scales to: what
     // remains after Qt's device-pixel ratio (screen_scaling.h).
     static int ScreenPixelsPerInch();
@@ -63,4 +68,6 @@ private:
     AccessibleFormRegistration accessibility_{*this, *this};
 
     bool outerSizeFitted_ = false;
+    // The edit boxes, in the order of their table's rows.
+    std::array<TEdit*, kEditBoxCount> edits_{};
 };

@@ -1,15 +1,7 @@
 #pragma once
-// The window's keyboard rules, on top of what the controls do themselves:
-// - Tab and Shift+Tab (without Ctrl or Alt) move to the next or previous control
-//   in tab order, wrapping around at both ends and skipping a control that cannot
-//   take the focus (a disabled button);
-// - a control entered by the keyboard gets the focus for a Tab, so an edit box
-//   selects its whole text; a click does not select;
-// - Enter on a focused button presses it (Space does so by itself);
-// - on a button, Right and Down move to the next control, Left and Up to the
-//   previous one; in an edit box the arrows move the caret (TEdit.h).
-// Enter and Escape in an edit box press nothing: neither button is a default or
-// cancel button.
+// The window's keyboard rules (key_rule.h) on Qt's key events, for the
+// controls in tab order. A control entered by the keyboard gets the focus for a
+// Tab, so an edit box selects its whole text; a click does not select.
 #include <QObject>
 #include <vector>
 
