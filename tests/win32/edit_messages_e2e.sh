@@ -22,25 +22,11 @@ if [ "${1:-}" = --win32 ]; then wine_run+=(--win32); shift; fi
 prefix=$1
 program=$2
 sender=$3
-run() { "${wine_run[@]}" "$prefix" "$@"; }
+# shellcheck source=wine_session.sh
+. "$here/wine_session.sh"
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 run "$program" &
 pid=$!
-fail() {
-  echo "FAIL: $*" >&2
-  kill "$pid" 2>/dev/null
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null
-  exit 1
-}
-until_true() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -ge "$end" ] && return 1
-    sleep 0.2
-  done
-}
 answers() { run "$sender" length >/dev/null 2>&1; }
 # send WHAT N EXPECTED-RESULT EXPECTED-LENGTH
 send() {
@@ -70,15 +56,6 @@ answers || fail "the program does not answer after a posted quit"
 
 # 40,000,000 characters: more than wine can copy onto the receiving thread's stack.
 run "$sender" settext 40000000 >/dev/null 2>&1
-# The error box: a visible window captioned with the program's title, not the
-# application window of no size.
-find_box() {
-  box=
-  for candidate in $(xdotool search --onlyvisible --name '^planet-exercise$' 2>/dev/null); do
-    [ "$(xdotool getwindowgeometry "$candidate" | awk '/Geometry/ { split($2, s, "x"); print s[1] }')" -gt 50 ] && box=$candidate
-  done
-  [ -n "$box" ]
-}
 until_true 30 find_box || fail "no error box after the message that wine could not copy"
 xdotool windowactivate "$box" 2>/dev/null
 xdotool key --clearmodifiers Return

@@ -26,36 +26,12 @@ for tool in xdotool import compare; do
 done
 mkdir -p "$pictures"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-run() { "${wine_run[@]}" "$prefix" "$@"; }
+# shellcheck source=wine_session.sh
+. "$here/wine_session.sh"
 
 run "$program" &
 pid=$!
-fail() {
-  echo "FAIL: $*" >&2
-  kill "$pid" 2>/dev/null
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null
-  exit 1
-}
-until_true() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -ge "$end" ] && return 1
-    sleep 0.2
-  done
-}
 answers() { run "$sender" length >/dev/null 2>&1; }
-# A visible window captioned "planet-exercise" wider than 50 pixels: a box,
-# not the program's application window of no size.
-find_box() {
-  box=
-  for candidate in $(xdotool search --onlyvisible --name '^planet-exercise$' 2>/dev/null); do
-    [ "$(xdotool getwindowgeometry "$candidate" | awk '/Geometry/ { split($2, s, "x"); print s[1] }')" -gt 50 ] && box=$candidate
-  done
-  [ -n "$box" ]
-}
-no_box() { ! find_box; }
 # Captures the box once it is up and active, then closes it with Enter.
 capture_box() {
   until_true 20 find_box || return 1

@@ -23,21 +23,8 @@ if [ "${1:-}" = --win32 ]; then wine_run+=(--win32); loader=wine; arch=win32; sh
 prefix=$1-192dpi
 program=$2
 sender=$3
-run() { "${wine_run[@]}" "$prefix" "$@"; }
-fail() {
-  echo "FAIL: $*" >&2
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null
-  exit 1
-}
-until_true() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -ge "$end" ] && return 1
-    sleep 0.2
-  done
-}
+# shellcheck source=wine_session.sh
+. "$here/wine_session.sh"
 run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1 ||
   fail "cannot set the prefix's pixels per inch"
 WINEPREFIX=$prefix wineserver -w
