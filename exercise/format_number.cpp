@@ -125,7 +125,8 @@ DecimalForm ToDecimal(Extended x) {
 
 }  // namespace
 
-std::string FormatNumber(Extended x, char separator) {
+std::string FormatNumber(Extended x, std::string_view separator) {
+    if (separator.empty()) separator = ".";
     DecimalForm form;
     {
         // The default environment; the caller's comes back after (a rounded step

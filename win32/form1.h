@@ -114,7 +114,7 @@ private:
     void FitLabel(Label& label, int designWidth);
     void MeasureCaption(Label& label);
     void WriteFormState(const ExerciseFormState& state);
-    void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), FormAction shown);
+    void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, std::string_view), FormAction shown);
     const Child* ChildOf(HWND window) const;
 
     void UpdateScrollBars();
