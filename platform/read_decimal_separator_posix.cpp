@@ -5,6 +5,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -22,23 +23,17 @@ const char* NumericLocaleName() {
     return "C";
 }
 
-// c in UTF-8; c a Unicode code point.
-std::string Utf8(char32_t c) {
+// c in UTF-8, written by the C library's own UTF-8 locale; empty where it has none.
+std::string Utf8(wchar_t c) {
     std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+    if (locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0))) {
+        const locale_t previous = uselocale(utf8);
+        char bytes[MB_LEN_MAX];
+        std::mbstate_t state{};
+        const std::size_t written = std::wcrtomb(bytes, c, &state);
+        uselocale(previous);
+        freelocale(utf8);
+        if (written != static_cast<std::size_t>(-1)) out.assign(bytes, written);
     }
     return out;
 }
@@ -57,7 +52,7 @@ std::string OneCharacter(const char* point, locale_t locale) {
     uselocale(previous);
     if (length > 0 && used == length && character > 0 && static_cast<unsigned long>(character) <= 0x10FFFF &&
         !(character >= 0xD800 && character <= 0xDFFF)) {
-        return Utf8(static_cast<char32_t>(character));
+        return Utf8(character);
     }
 #else
     (void)locale;
