@@ -22,6 +22,12 @@ constexpr int kFirstChildId = 100;
 // Unit-level state of the exercise: the nine values, for the whole run.
 ExerciseValues exerciseValues;
 
+// What a label measures: its caption, or a space where it has none, so that an
+// empty label keeps its line's height.
+std::wstring_view MeasuredCaption(const TForm1::Label& label) {
+    return label.caption.empty() ? std::wstring_view(L" ") : std::wstring_view(label.caption);
+}
+
 COLORREF ToColorRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 HICON LoadWindowIcon(int side) {
@@ -67,9 +73,13 @@ void TForm1::CreateControls() {
                 pictureRect_ = rect;
                 break;
             case ControlKind::Label: {
-                Label label{&control, rect, Wide(control.caption),
-                            OwnedFont(CreateTextFont(control.font.family, place.fontHeight, control.font.style)),
-                            ToColorRef(control.colour), 1.0, {}};
+                Label label{&control,
+                            rect,
+                            Wide(control.caption),
+                            fonts_.For(control.font.family, place.fontHeight, control.font.style),
+                            ToColorRef(control.colour),
+                            1.0,
+                            {}};
                 FitLabel(label, rect.width);
                 const std::string_view name = control.name;
                 if (name == "Label22") label22_ = labels_.size();
@@ -79,7 +89,7 @@ void TForm1::CreateControls() {
             }
             case ControlKind::Edit:
             case ControlKind::Button: {
-                OwnedFont font(CreateTextFont(control.font.family, place.fontHeight, control.font.style));
+                HFONT font = fonts_.For(control.font.family, place.fontHeight, control.font.style);
                 const bool edit = control.kind == ControlKind::Edit;
                 if (edit) rect.height = geometry_.editHeight;
                 // Made at their place: moving each afterwards costs the start a round of messages.
@@ -89,13 +99,13 @@ void TForm1::CreateControls() {
                                                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
                                                         rect.left, rect.top, rect.width, rect.height, window_,
                                                         reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, control.name);
-                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
                 if (const EditBoxRow* row = EditBoxRowNamed(control.name))
                     edits_[static_cast<std::size_t>(row - EditBoxRows().data())] = child;
                 const std::string_view name = control.name;
                 if (name == "Button1") button1_ = child;
                 if (name == "Button2") button2_ = child;
-                children_.push_back({&control, child, rect, std::move(font), ToColorRef(control.colour)});
+                children_.push_back({&control, child, rect, font, ToColorRef(control.colour)});
                 tabbed.emplace_back(control.tabIndex, child);
                 break;
             }
@@ -121,15 +131,18 @@ Size TForm1::ContentExtent() const {
 
 void TForm1::FitLabel(Label& label, int designWidth) {
     // A substitute for Arial that draws the caption wider than the layout has
-    // room for draws it condensed to that width.
-    label.condensing = LabelCondensing(MeasureText(label.font.Get(), label.caption.empty() ? L" " : label.caption).cx,
-                                       designWidth);
-    MeasureCaption(label);
+    // room for draws it condensed to that width. The caption's measure serves
+    // both the condensing and its place.
+    const SIZE size = MeasureText(label.font, MeasuredCaption(label));
+    label.condensing = LabelCondensing(size.cx, designWidth);
+    PlaceCaption(label, size);
 }
 
 void TForm1::MeasureCaption(Label& label) {
-    const std::wstring shown = label.caption.empty() ? std::wstring(L" ") : label.caption;
-    const SIZE size = MeasureText(label.font.Get(), shown);
+    PlaceCaption(label, MeasureText(label.font, MeasuredCaption(label)));
+}
+
+void TForm1::PlaceCaption(Label& label, SIZE size) {
     label.advances.clear();
     label.rect.height = size.cy;
     if (label.condensing >= 1) {
@@ -138,7 +151,7 @@ void TForm1::MeasureCaption(Label& label) {
     }
     // Each character ends where the font puts it, scaled and rounded, so that no
     // rounding adds up along the caption.
-    const std::vector<int> ends = CharacterEnds(label.font.Get(), shown);
+    const std::vector<int> ends = CharacterEnds(label.font, MeasuredCaption(label));
     int previous = 0;
     for (const int end : ends) {
         const int scaled = static_cast<int>(std::lround(end * label.condensing));
@@ -210,6 +223,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
+
         case WM_PAINT:
             Paint();
             return 0;

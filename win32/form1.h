@@ -17,6 +17,7 @@
 #include "background_picture.h"
 #include "edit_boxes.h"
 #include "exercise_actions.h"
+#include "fonts.h"
 #include "form_geometry.h"
 #include "owned_handles.h"
 #include "scrolling_rules.h"
@@ -29,7 +30,7 @@ public:
         const ControlDescription* control;
         Rect rect;  // in the content, sized to its text
         std::wstring caption;
-        OwnedFont font;
+        HFONT font;  // held by the window's font table
         COLORREF colour;
         // The horizontal scale it is drawn at: 1, or less where the caption in a
         // substitute font is wider than the layout allows.
@@ -43,7 +44,7 @@ public:
         const ControlDescription* control;
         HWND window;
         Rect rect;  // in the content
-        OwnedFont font;
+        HFONT font;  // held by the window's font table
         COLORREF colour;
     };
 
@@ -64,6 +65,7 @@ public:
     const FormGeometry& Geometry() const { return geometry_; }
     const std::vector<Label>& Labels() const { return labels_; }
     const std::vector<Child>& Children() const { return children_; }
+    const FontTable& Fonts() const { return fonts_; }
     const BackgroundPicture& Picture() const { return picture_; }
     // The picture's rectangle in the content.
     Rect PictureRect() const { return pictureRect_; }
@@ -111,6 +113,7 @@ private:
     void SetLabelCaption(Label& label, const std::string& caption);
     void FitLabel(Label& label, int designWidth);
     void MeasureCaption(Label& label);
+    void PlaceCaption(Label& label, SIZE size);
     void WriteFormState(const ExerciseFormState& state);
     void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), FormAction shown);
     const Child* ChildOf(HWND window) const;
@@ -125,6 +128,7 @@ private:
     BackgroundPicture picture_;
     Rect pictureRect_;
     ErrorReporter reportError_;
+    FontTable fonts_;  // before the controls that draw in them
     std::vector<Label> labels_;
     std::vector<Child> children_;
     std::vector<HWND> tabOrder_;

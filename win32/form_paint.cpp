@@ -104,7 +104,7 @@ void TForm1::Paint() {
                            label.rect.left + label.rect.width - scroll_.x,
                            label.rect.top + label.rect.height - scroll_.y};
                 if (label.caption.empty() || !Intersects(band, place)) continue;
-                SelectObject(dc.Get(), label.font.Get());
+                SelectObject(dc.Get(), label.font);
                 SetTextColor(dc.Get(), label.colour);
                 if (label.advances.size() == label.caption.size()) {
                     // Condensed: each character at its own advance.
