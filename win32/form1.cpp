@@ -30,15 +30,13 @@ std::wstring_view MeasuredCaption(const TForm1::Label& label) {
 
 COLORREF ToColorRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
-HICON LoadWindowIcon(int side) {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_WINDOW_ICON), IMAGE_ICON,
-                                         side, side, LR_DEFAULTCOLOR));
-}
-
 }  // namespace
 
 TForm1::TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerInch, ErrorReporter reportError)
-    : geometry_(PlanFormGeometry(pixelsPerInch)), picture_(picture), reportError_(std::move(reportError)) {
+    : geometry_(PlanFormGeometry(pixelsPerInch)),
+      picture_(picture),
+      reportError_(std::move(reportError)),
+      icons_(IDI_WINDOW_ICON) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = &TForm1::WindowProc;
@@ -52,10 +50,8 @@ TForm1::TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerI
     CreateCheckedWindow(0, kFormClass, Wide(kForm1Description.caption).c_str(),
                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left, frame.top,
                         frame.width, frame.height, owner, nullptr, this, "the exercise window");
-    smallIcon_.Reset(LoadWindowIcon(GetSystemMetrics(SM_CXSMICON)));
-    bigIcon_.Reset(LoadWindowIcon(GetSystemMetrics(SM_CXICON)));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
+    // The caption draws the small icon; the large one is made when asked for.
+    icons_.SetSmallIcon(window_);
     CreateControls();
     UpdateScrollBars();
 }
@@ -223,7 +219,8 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
-
+        case WM_GETICON:
+            return reinterpret_cast<LRESULT>(icons_.Get(wParam));
         case WM_PAINT:
             Paint();
             return 0;

@@ -22,6 +22,7 @@
 #include "owned_handles.h"
 #include "scrolling_rules.h"
 #include "spoken_texts.h"
+#include "window_icons.h"
 
 class TForm1 {
 public:
@@ -137,8 +138,7 @@ private:
     HWND button2_ = nullptr;
     std::size_t label22_ = 0;
     std::size_t label29_ = 0;
-    OwnedIcon smallIcon_;
-    OwnedIcon bigIcon_;
+    WindowIcons icons_;
     OwnedPalette palette_;  // the halftone palette, on a palette display
     POINT scroll_{0, 0};
     bool activated_ = false;
