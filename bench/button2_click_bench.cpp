@@ -10,7 +10,8 @@
 
 #include "bench_agreement.h"
 #include "exercise_actions.h"
-#include "library_format.h"
+#include "caller_state.h"
+#include "library_conversions.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ ExerciseFormState TypedForm() {
 }
 
 double LibraryStore(const std::string& text) {
-    return static_cast<double>(std::strtold(text.c_str(), nullptr));
+    return static_cast<double>(LibraryParse(text.c_str(), nullptr));
 }
 
 // Button2Click with the benchmark's separator.
@@ -52,18 +53,25 @@ void LibraryButton2Click(ExerciseFormState& form, ExerciseValues& values) {
 
 // One click of the action on a fresh copy of the typed window, per iteration.
 template <void (*Click)(ExerciseFormState&, ExerciseValues&)>
-void BM_Click(benchmark::State& state) {
+void BM_Click(benchmark::State& state, CallerFlags flags) {
     const ExerciseFormState typed = TypedForm();
+    EnterStartUpState();
     for (auto _ : state) {
         ExerciseFormState form = typed;
         ExerciseValues values;
-        Click(form, values);
+        CallTimer timer(flags);
+        timer.Time([&] { Click(form, values); });
         benchmark::DoNotOptimize(form);
         benchmark::DoNotOptimize(values);
+        state.SetIterationTime(timer.Seconds());
     }
 }
-BENCHMARK(BM_Click<OurButton2Click>)->Name("Button2Click/worked_exercise");
-BENCHMARK(BM_Click<LibraryButton2Click>)->Name("Button2Click_strtold_snprintf/worked_exercise");
+
+[[maybe_unused]] const bool registered = [] {
+    RegisterForEachState("Button2Click/worked_exercise", BM_Click<OurButton2Click>);
+    RegisterForEachState("Button2Click_strtold_snprintf/worked_exercise", BM_Click<LibraryButton2Click>);
+    return true;
+}();
 
 }  // namespace
 
@@ -76,8 +84,8 @@ bool Button2ClickBaselineAgrees() {
     LibraryButton2Click(theirs, theirs_values);
     bool agree = ours.Label29 == theirs.Label29 && ours.Button1Enabled == theirs.Button1Enabled;
     for (auto hint : {&ExerciseFormState::Edit6, &ExerciseFormState::Edit8, &ExerciseFormState::Edit9}) {
-        const long double a = std::strtold((ours.*hint).c_str(), nullptr);
-        const long double b = std::strtold((theirs.*hint).c_str(), nullptr);
+        const long double a = LibraryParse((ours.*hint).c_str(), nullptr);
+        const long double b = LibraryParse((theirs.*hint).c_str(), nullptr);
         if (std::fabs(a - b) > 1e-14L * std::fabs(b)) {
             std::fprintf(stderr, "Button2Click hint \"%s\", C library \"%s\"\n",
                          (ours.*hint).c_str(), (theirs.*hint).c_str());

@@ -1,4 +1,5 @@
-// FormatNumber against snprintf("%.15Lg") on the same doubles, widened to long
+// FormatNumber against snprintf("%.15Lg") (mingw's __mingw_snprintf on Windows)
+// on the same doubles, widened to long
 // double as the program does; "." as the separator of both.
 #include <benchmark/benchmark.h>
 
@@ -10,8 +11,9 @@
 #include <vector>
 
 #include "bench_agreement.h"
+#include "caller_state.h"
 #include "format_number.h"
-#include "library_format.h"
+#include "library_conversions.h"
 
 namespace {
 
@@ -37,26 +39,34 @@ const std::vector<ValueSet>& ValueSets() {
     return sets;
 }
 
-void BM_FormatNumber(benchmark::State& state, const ValueSet* set) {
+void BM_FormatNumber(benchmark::State& state, CallerFlags flags, const ValueSet* set) {
+    EnterStartUpState();
     for (auto _ : state) {
-        for (double v : set->values) benchmark::DoNotOptimize(FormatNumber(v, kBenchSeparator));
+        CallTimer timer(flags);
+        for (double v : set->values)
+            timer.Time([&] { benchmark::DoNotOptimize(FormatNumber(v, kBenchSeparator)); });
+        state.SetIterationTime(timer.Seconds());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(set->values.size()));
 }
 
-void BM_snprintf(benchmark::State& state, const ValueSet* set) {
+void BM_snprintf(benchmark::State& state, CallerFlags flags, const ValueSet* set) {
+    EnterStartUpState();
     for (auto _ : state) {
-        for (double v : set->values) benchmark::DoNotOptimize(LibraryFormat(v));
+        CallTimer timer(flags);
+        for (double v : set->values) timer.Time([&] { benchmark::DoNotOptimize(LibraryFormat(v)); });
+        state.SetIterationTime(timer.Seconds());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(set->values.size()));
 }
 
 [[maybe_unused]] const bool registered = [] {
     for (const ValueSet& set : ValueSets()) {
-        benchmark::RegisterBenchmark((std::string("FormatNumber/") + set.name).c_str(),
-                                     BM_FormatNumber, &set);
-        benchmark::RegisterBenchmark((std::string("snprintf_15Lg/") + set.name).c_str(),
-                                     BM_snprintf, &set);
+        const ValueSet* values = &set;
+        RegisterForEachState(std::string("FormatNumber/") + set.name,
+                             [values](benchmark::State& s, CallerFlags f) { BM_FormatNumber(s, f, values); });
+        RegisterForEachState(std::string("snprintf_15Lg/") + set.name,
+                             [values](benchmark::State& s, CallerFlags f) { BM_snprintf(s, f, values); });
     }
     return true;
 }();
@@ -73,8 +83,8 @@ bool FormattedValuesAgree() {
         for (double v : set.values) {
             const std::string ours = FormatNumber(v, kBenchSeparator);
             const std::string theirs = LibraryFormat(v);
-            const long double a = std::strtold(ours.c_str(), nullptr);
-            const long double b = std::strtold(theirs.c_str(), nullptr);
+            const long double a = LibraryParse(ours.c_str(), nullptr);
+            const long double b = LibraryParse(theirs.c_str(), nullptr);
             if (Scientific(ours) != Scientific(theirs) || std::fabs(a - b) > 1e-14L * std::fabs(b)) {
                 std::fprintf(stderr, "format %.17g: FormatNumber \"%s\", snprintf \"%s\"\n", v,
                              ours.c_str(), theirs.c_str());

@@ -1,4 +1,5 @@
-// ParseNumber against strtold on the same texts, "." as the separator of both.
+// ParseNumber against strtold (mingw's __mingw_strtold on Windows) on the same
+// texts, "." as the separator of both.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "bench_agreement.h"
+#include "caller_state.h"
 #include "errors.h"
+#include "library_conversions.h"
 #include "parse_number.h"
 
 namespace {
@@ -37,31 +40,38 @@ const std::vector<TextSet>& TextSets() {
     return sets;
 }
 
-void BM_ParseNumber(benchmark::State& state, const TextSet* set) {
+void BM_ParseNumber(benchmark::State& state, CallerFlags flags, const TextSet* set) {
+    EnterStartUpState();
     for (auto _ : state) {
+        CallTimer timer(flags);
         for (const std::string& text : set->texts)
-            benchmark::DoNotOptimize(ParseNumber(text, kBenchSeparator));
+            timer.Time([&] { benchmark::DoNotOptimize(ParseNumber(text, kBenchSeparator)); });
+        state.SetIterationTime(timer.Seconds());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(set->texts.size()));
 }
 
-void BM_strtold(benchmark::State& state, const TextSet* set) {
+void BM_strtold(benchmark::State& state, CallerFlags flags, const TextSet* set) {
+    EnterStartUpState();
     for (auto _ : state) {
+        CallTimer timer(flags);
         for (const std::string& text : set->texts) {
             char* end = nullptr;
-            benchmark::DoNotOptimize(std::strtold(text.c_str(), &end));
+            timer.Time([&] { benchmark::DoNotOptimize(LibraryParse(text.c_str(), &end)); });
             benchmark::DoNotOptimize(end);
         }
+        state.SetIterationTime(timer.Seconds());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(set->texts.size()));
 }
 
 [[maybe_unused]] const bool registered = [] {
     for (const TextSet& set : TextSets()) {
-        benchmark::RegisterBenchmark((std::string("ParseNumber/") + set.name).c_str(),
-                                     BM_ParseNumber, &set);
-        benchmark::RegisterBenchmark((std::string("strtold/") + set.name).c_str(), BM_strtold,
-                                     &set);
+        const TextSet* texts = &set;
+        RegisterForEachState(std::string("ParseNumber/") + set.name,
+                             [texts](benchmark::State& s, CallerFlags f) { BM_ParseNumber(s, f, texts); });
+        RegisterForEachState(std::string("strtold/") + set.name,
+                             [texts](benchmark::State& s, CallerFlags f) { BM_strtold(s, f, texts); });
     }
     return true;
 }();
@@ -81,7 +91,7 @@ bool ParseTextsAgree() {
                 continue;
             }
             char* end = nullptr;
-            const long double theirs = std::strtold(text.c_str(), &end);
+            const long double theirs = LibraryParse(text.c_str(), &end);
             // strtold stops at the trailing blank that ParseNumber skips.
             const bool whole = *end == '\0' || *end == ' ';
             const long double scale = std::fabs(theirs) > 0 ? std::fabs(theirs) : 1.0L;

@@ -28,8 +28,8 @@ def main(directory):
     if not x87 or not soft:
         sys.exit(f"no benchmark results in {directory}")
     a, b = statistics.median(x87), statistics.median(soft)
-    print(f"{'Button2Click/worked_exercise':<30} {'x87 ns':>10} {'software ns':>12} {'ratio':>7}")
-    print(f"{'':<30} {a:>10.1f} {b:>12.1f} {b / a:>7.2f}")
+    print(f"{'Button2Click/worked_exercise/clear_flags':<42} {'x87 ns':>10} {'software ns':>12} {'ratio':>7}")
+    print(f"{'':<42} {a:>10.1f} {b:>12.1f} {b / a:>7.2f}")
     print(f"({len(x87)} and {len(soft)} repetitions; ranges {min(x87):.0f}-{max(x87):.0f} ns "
           f"and {min(soft):.0f}-{max(soft):.0f} ns)")
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Prints ours / library's from a Google Benchmark JSON file of exercise_bench.
 
-Each case is named SIDE/INPUTS; our sides and their C-library counterparts are
-paired below. Times are CPU medians per item (text, value or click)."""
+Each case is named SIDE/INPUTS/FLAGS; our sides and their C-library
+counterparts are paired below. Times are medians per item (text, value or
+click), each call timed alone from the state its FLAGS name."""
 import json
 import sys
 
@@ -11,13 +12,14 @@ PAIRS = {
     "FormatNumber": "snprintf_15Lg",
     "Button2Click": "Button2Click_strtold_snprintf",
 }
-GOAL = 1.5
+GOAL = 1.0
 
 
 def per_item_ns(entry):
-    """CPU time of one text, value or click, in nanoseconds."""
+    """Time of one text, value or click, in nanoseconds: the calls' own time
+    (the manual time, reported as real time)."""
     scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[entry["time_unit"]]
-    ns = entry["cpu_time"] * scale
+    ns = entry["real_time"] * scale
     if "items_per_second" in entry:
         # Each iteration handles a whole set; items_per_second counts them.
         ns = 1e9 / entry["items_per_second"]
@@ -31,9 +33,9 @@ def main(path):
     for entry in report["benchmarks"]:
         if entry.get("run_type") == "aggregate" and entry.get("aggregate_name") != "median":
             continue
-        medians[entry["run_name"]] = per_item_ns(entry)
+        medians[entry["run_name"].removesuffix("/manual_time")] = per_item_ns(entry)
 
-    print(f"{'case':<36} {'ours ns':>10} {'library ns':>11} {'ratio':>7}")
+    print(f"{'case':<50} {'ours ns':>10} {'library ns':>11} {'ratio':>7}")
     worst = 0.0
     for side, library in PAIRS.items():
         for name in sorted(n for n in medians if n.split("/")[0] == side):
@@ -41,12 +43,12 @@ def main(path):
             ours = medians[name]
             theirs = medians.get(f"{library}/{inputs}")
             if theirs is None:
-                print(f"{name:<36} {ours:>10.1f} {'missing':>11}")
+                print(f"{name:<50} {ours:>10.1f} {'missing':>11}")
                 continue
             ratio = ours / theirs
             worst = max(worst, ratio)
             mark = "" if ratio <= GOAL else f"  above {GOAL}"
-            print(f"{name:<36} {ours:>10.1f} {theirs:>11.1f} {ratio:>7.2f}{mark}")
+            print(f"{name:<50} {ours:>10.1f} {theirs:>11.1f} {ratio:>7.2f}{mark}")
     ctx = report.get("context", {})
     print(f"\nworst ratio {worst:.2f} (goal {GOAL}); {ctx.get('num_cpus', '?')} CPUs, "
           f"load average {ctx.get('load_avg', '?')}")

@@ -17,7 +17,7 @@ rm -rf "$out" && mkdir -p "$out"
 for round in $(seq "$rounds"); do
   for preset in release soft-extended; do
     ./build/$preset/bench/exercise_bench \
-      --benchmark_filter='^Button2Click/worked_exercise$' \
+      --benchmark_filter='^Button2Click/worked_exercise/clear_flags' \
       --benchmark_repetitions=3 --benchmark_min_time=0.1 \
       --benchmark_out="$out/$preset-$round.json" --benchmark_out_format=json >/dev/null
   done

@@ -3,15 +3,9 @@
 # programs (the tests among them) run under wine in a prefix of the build tree.
 # The system's name in the tests that compare its build with the Linux build.
 set(PLANET_TARGET_SYSTEM Windows)
-set(PLANET_WINDOWS_DEPENDENCIES ${PROJECT_BINARY_DIR}/dependencies)
-execute_process(
-  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cross-dependencies.sh windows
-          ${PLANET_WINDOWS_DEPENDENCIES} ${CMAKE_TOOLCHAIN_FILE}
-  RESULT_VARIABLE dependencies_result)
-if(NOT dependencies_result EQUAL 0)
-  message(FATAL_ERROR "The Windows build's libraries could not be built (see the lines above)")
-endif()
-list(APPEND CMAKE_FIND_ROOT_PATH ${PLANET_WINDOWS_DEPENDENCIES}/prefix)
+include(${CMAKE_CURRENT_LIST_DIR}/CrossDependencies.cmake)
+# With the benchmarks, Google Benchmark too.
+planet_cross_dependencies(windows "Windows build" ${PLANET_BUILD_BENCH})
 
 # The target's processor as the installer's name and the manifest call it; the
 # runner's options: a 32-bit program's prefix is 32-bit Windows.

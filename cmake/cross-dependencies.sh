@@ -7,13 +7,15 @@
 # Each library comes from Debian's source package of the version the Linux build
 # links, fetched with apt-get source through an apt configuration of its own
 # under DIR/apt (the machine's apt sources and state are only read, never
-# changed); GoogleTest from the sources of Debian's googletest package.
-# Usage: cross-dependencies.sh TARGET DIR TOOLCHAIN
+# changed); GoogleTest from the sources of Debian's googletest package. With
+# BENCHMARK=ON (windows) also Google Benchmark, for the conversion benchmarks.
+# Usage: cross-dependencies.sh TARGET DIR TOOLCHAIN [BENCHMARK]
 # Each step leaves a stamp and is skipped once done.
 set -euo pipefail
 target=$1
 dir=$(realpath -m "$2")
 toolchain=$(realpath "$3")
+with_benchmark=${4:-OFF}
 jobs=$(nproc)
 prefix="$dir/prefix"
 mkdir -p "$dir" "$prefix"
@@ -143,3 +145,10 @@ simd=(-DWITH_SIMD=ON -DREQUIRE_SIMD=ON)
 build_cmake_project libjpeg-turbo "$dir/libjpeg-turbo" \
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON "${simd[@]}" -DWITH_TURBOJPEG=OFF
 build_cmake_project googletest /usr/src/googletest
+if [ "$with_benchmark" = ON ]; then
+    fetch_source benchmark benchmark libbenchmark-dev
+    # Debian's source reads no version from git: the project's own stands in.
+    build_cmake_project benchmark "$dir/benchmark" -DGIT_VERSION=0.0.0 \
+        -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+        -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON
+fi

@@ -21,12 +21,16 @@ constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 // to nearest. Flags are the low six bits of the x87 status word and of MXCSR.
 constexpr std::uint16_t kDefaultX87Control = 0x037f;
 constexpr std::uint16_t kX87Flags = 0x3f;
+constexpr std::uint16_t kX87Inexact = 0x20;
+// Every flag but inexact: what the environment scope gives back bit for bit.
+constexpr std::uint16_t kX87KeptFlags = kX87Flags & ~kX87Inexact;
 constexpr std::uint32_t kMxcsrFlags = 0x3f;
 
 // The control and status registers, each read or written alone, a few cycles
 // each; fegetenv, fesetenv and feclearexcept store and reload the whole x87
 // environment instead. The memory clobber keeps every access in its place
-// among the arithmetic around it.
+// among the arithmetic around it. Clearing the flags (fnclex) waits for the
+// arithmetic before it and costs some 60 ns: only an error pays for it.
 inline std::uint16_t X87Control() {
     std::uint16_t cw;
     asm volatile("fnstcw %0" : "=m"(cw) : : "memory");
@@ -72,24 +76,24 @@ void RestoreX87Flags(std::uint16_t status) {
 
 // The x87 exception bits are those of <fenv.h> on x86.
 static_assert((FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0x0d, "x87 status bits");
+static_assert(FE_INEXACT == kX87Inexact, "x87 status bits");
 
-// Clears the x87 flags, if any are raised.
-inline void ClearX87FlagsIfRaised() {
-    if ((X87Status() & kX87Flags) != 0) ClearX87Flags();
+// Clears the x87 flags, if an error flag is raised: one left by other code
+// must not fail the next step. The silent flags alone are left as they are.
+inline void ClearStaleX87Errors() {
+    if ((X87Status() & kErrorFlags) != 0) ClearX87Flags();
 }
 
-// Raises what the x87 flags show of the error flags; the flags are clear after.
+// Raises what the x87 flags show of the error flags, after clearing every flag.
 inline void CheckX87Flags() {
-    const int flags = X87Status() & kX87Flags;
-    if (flags == 0) return;
-    ClearX87Flags();
-    if ((flags & kErrorFlags) != 0) RaiseFromFlags(flags);
+    const int flags = X87Status() & kErrorFlags;
+    if (flags != 0) RaiseFromFlags(flags);
 }
 
 }  // namespace
 
 void ClearStatusFlags() {
-    ClearX87FlagsIfRaised();
+    if ((X87Status() & kX87Flags) != 0) ClearX87Flags();
     if (const std::uint32_t m = Mxcsr(); (m & kMxcsrFlags) != 0) SetMxcsr(m & ~kMxcsrFlags);
 }
 
@@ -98,9 +102,15 @@ DefaultEnvironmentScope::DefaultEnvironmentScope() : control_(X87Control()), sta
 }
 
 DefaultEnvironmentScope::~DefaultEnvironmentScope() {
-    if (((X87Status() ^ status_) & kX87Flags) != 0) RestoreX87Flags(status_);
+    // An inexact result inside leaves the inexact flag raised, as any rounded
+    // operation does; only another flag raised inside (an error, an underflow,
+    // a subnormal operand, all rare) pays for putting the caller's back.
+    if (((X87Status() ^ status_) & kX87KeptFlags) != 0) RestoreX87Flags(status_);
     if (control_ != kDefaultX87Control) SetX87Control(control_);
 }
+
+// The call itself is the fence: its caller cannot see that it does nothing.
+void CompletedHere(const void*) {}
 
 void ResetArithmeticEnvironment() {
     // The default environment of this platform is extended precision, rounding
@@ -112,11 +122,11 @@ void ResetArithmeticEnvironment() {
 
 namespace {
 
-// One checked step: clear the x87 flags, run op with its operands and result
-// pinned in place, then raise what the flags show.
+// One checked step: clear stale error flags, run op with its operands and
+// result pinned in place, then raise what the error flags show.
 template <typename Op>
 inline Extended CheckedStep(Extended a, Extended b, Op op) {
-    ClearX87FlagsIfRaised();
+    ClearStaleX87Errors();
     Pin(a);
     Pin(b);
     Extended r = op(a, b);
@@ -133,7 +143,7 @@ Extended CheckedSub(Extended a, Extended b) { return CheckedStep(a, b, std::minu
 
 double CheckedToDouble(Extended x) {
     // The x87 unit stores the double (fstp): its flags alone tell.
-    ClearX87FlagsIfRaised();
+    ClearStaleX87Errors();
     Pin(x);
     double r = static_cast<double>(x);
     Pin(r);
@@ -141,13 +151,12 @@ double CheckedToDouble(Extended x) {
     return r;
 }
 
-void BeginUncheckedSteps() { ClearX87FlagsIfRaised(); }
+void BeginUncheckedSteps() { ClearStaleX87Errors(); }
 
 bool UncheckedStepsFailed() {
-    const int flags = X87Status() & kX87Flags;
-    if (flags == 0) return false;
+    if ((X87Status() & kErrorFlags) == 0) return false;
     ClearX87Flags();
-    return (flags & kErrorFlags) != 0;
+    return true;
 }
 
 // Each result is pinned, so that no operation moves past the run's flag read.

@@ -6,9 +6,12 @@
 // software implementation can stand in on a target whose long double is another
 // format. Traps stay masked; the checked steps read the status flags after each
 // operation and turn division by zero, invalid operation and overflow into
-// EZeroDivide, EInvalidOp and EOverflow. Underflow and inexact stay silent.
+// EZeroDivide, EInvalidOp and EOverflow. Underflow and inexact stay silent:
+// nothing reads them, and their flags stay raised as the operations leave them.
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 // The helpers below are alike for both representations:
@@ -49,7 +52,18 @@ inline bool IsNan(Extended x) { return std::isnan(x); }
 inline bool IsInf(Extended x) { return std::isinf(x); }
 inline bool SignBit(Extended x) { return std::signbit(x); }
 inline Extended Abs(Extended x) { return std::fabs(x); }
-inline int BinaryExponent(Extended x) { return std::ilogb(x); }
+// Read off the 80 bits (the significand, then sign and biased exponent), as the
+// software type does: ilogbl is a call, and mingw's computes with fxtract.
+inline int BinaryExponent(Extended x) {
+    std::uint64_t significand;
+    std::uint16_t sign_exponent;
+    std::memcpy(&significand, &x, sizeof significand);
+    std::memcpy(&sign_exponent, reinterpret_cast<const char*>(&x) + sizeof significand, sizeof sign_exponent);
+    constexpr int kBias = 16383;
+    const int biased = sign_exponent & 0x7fff;
+    // A subnormal counts from the least normal exponent, as its leading bit tells.
+    return biased != 0 ? biased - kBias : 1 - kBias - std::countl_zero(significand);
+}
 
 #endif
 
@@ -64,12 +78,17 @@ void ClearStatusFlags();
 // For its lifetime, the start-up environment of the extended arithmetic:
 // rounding to nearest, extended precision, every trap masked. On exit the
 // caller's control settings and status flags are as they were, flags raised
-// inside the scope gone. Only what differs is written: loading a whole
-// environment costs as much as a short parse. The code inside computes in
-// Extended and integers alone, so what double arithmetic reads and raises (SSE
-// on x86) is left as it is. The software type always rounds to nearest with
-// all its precision and never traps; for it the scope keeps its own status
-// flags, and the processor's rounding to nearest and its status flags.
+// inside the scope gone, but for inexact: an inexact result inside may leave
+// that flag raised, as any rounded operation does (clearing it would cost more
+// than a short parse). A raised inexact flag of the caller stays raised. Only
+// what differs is written: loading a whole environment costs as much as a
+// short parse. The code inside computes in Extended and integers alone, so
+// what double arithmetic reads and raises (SSE on x86) is left as it is. The
+// software type always rounds to nearest with all its precision and never
+// traps; for it the scope keeps its own status flags, and the processor's
+// rounding to nearest and its status flags.
+// The code inside hands what it computed to CompletedHere before the scope
+// ends, so that no operation moves past the end into the caller's environment.
 class DefaultEnvironmentScope {
 public:
     DefaultEnvironmentScope();
@@ -88,8 +107,19 @@ private:
 #endif
 };
 
+// Marks *value as complete at this point: every operation that computes it is
+// done, and it is in memory, before the call. An opaque call on the x87 unit;
+// the software type's operations are calls, which stay in order by themselves.
+#if PLANET_SOFT_EXTENDED
+inline void CompletedHere(const void*) {}
+#else
+void CompletedHere(const void* value);
+#endif
+
 // Checked steps. Each returns the correctly rounded result, or raises the error
-// that the operation's status flags show; the flags are clear again on return or raise.
+// that the operation's status flags show. On return no error flag is raised,
+// stale ones from other code included; the silent flags (inexact, underflow)
+// are as the step leaves them. After a raise every flag is clear.
 // Flags of the double unit (SSE on x86) neither raise nor are cleared: the steps
 // compute in Extended alone.
 Extended CheckedMul(Extended a, Extended b);
@@ -102,9 +132,10 @@ double CheckedToDouble(Extended x);
 
 // Unchecked steps, for a run of steps whose errors are rare: the same
 // operations, correctly rounded, with no look at the flags after each. A run
-// starts with BeginUncheckedSteps, which clears the status flags, and ends with
-// UncheckedStepsFailed: true when a step since raised division by zero, invalid
-// operation or overflow; every flag is clear again after it. Reading the flags
+// starts with BeginUncheckedSteps, which clears stale error flags, and ends
+// with UncheckedStepsFailed: true when a step since raised division by zero,
+// invalid operation or overflow, and then every flag is clear again; the silent
+// flags stay as the steps left them otherwise. Reading the flags
 // waits for the arithmetic before it, so one read for a run is much cheaper
 // than one for each step.
 void BeginUncheckedSteps();

@@ -1,6 +1,8 @@
 #include "format_number.h"
 
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "power_of_ten.h"
 
@@ -19,18 +21,50 @@ constexpr Extended kSureAboveTen18 = 1000000000000000001.0L;  // 10^18 + 1, exac
 struct DecimalForm {
     enum class Kind { Finite, Infinity, NaN };
     Kind kind = Kind::Finite;
-    char digits[kScaled + 1] = {};
+    // kScaled digits, and room for Text to copy a block from any of them.
+    char digits[2 * kScaled] = {};
     int count = 0;
     int exponent = 0;
     bool negative = false;
 };
 
-// Marks the value as read and written by an instruction at this point, so that
-// no operation on it moves across the environment scope around the conversion.
-template <typename T>
-inline void Pin(T& value) {
-    asm volatile("" : "+m"(value));
-}
+// The text as it is written, in place; the string is made once, at the end,
+// and holds a short text without a heap block. Digits and zeros are copied in
+// blocks of a fixed size, which the compiler writes as a few moves, not as
+// calls to the C library (slow ones on Windows): the room after the text takes
+// what a block writes beyond it.
+class Text {
+public:
+    void Put(char c) { chars_[size_++] = c; }
+    // Up to kScaled digits.
+    void Put(std::string_view s) {
+        std::memcpy(chars_ + size_, s.data(), kScaled);
+        size_ += s.size();
+    }
+    // Up to kScaled zeros.
+    void Zeros(std::size_t n) {
+        std::memset(chars_ + size_, '0', kScaled);
+        size_ += n;
+    }
+    // n >= 0 in decimal, without leading zeros.
+    void PutDecimal(int n) {
+        char reversed[10];
+        std::size_t count = 0;
+        do {
+            reversed[count++] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+        while (count > 0) Put(reversed[--count]);
+    }
+    std::string String() const { return std::string(chars_, size_); }
+
+private:
+    // The longest text has 22 characters: "-", 15 digits with a separator, "E-"
+    // and four exponent digits ("-0," with three zeros and 15 digits has 21);
+    // a block of kScaled may start at any of them.
+    char chars_[22 + kScaled];
+    std::size_t size_ = 0;
+};
 
 // Returns the decimal form of x, rounded to 15 digits by its 16th digit.
 DecimalForm ToDecimal(Extended x) {
@@ -94,58 +128,59 @@ DecimalForm ToDecimal(Extended x) {
 std::string FormatNumber(Extended x, char separator) {
     DecimalForm form;
     {
-        // The default environment; the caller's comes back, flags included. The
-        // conversion computes in Extended and integers alone.
+        // The default environment; the caller's comes back after (a rounded step
+        // may leave inexact raised). The conversion computes in Extended and
+        // integers alone.
         DefaultEnvironmentScope environment;
-        Pin(x);
+        // No operation on x moves before the scope, nor one for the form after it.
+        CompletedHere(&x);
         form = ToDecimal(x);
-        Pin(form);
+        CompletedHere(&form);
     }
     if (form.kind == DecimalForm::Kind::NaN) return "NAN";
     if (form.kind == DecimalForm::Kind::Infinity) return form.negative ? "-INF" : "INF";
 
     const std::string_view digits(form.digits, static_cast<std::size_t>(form.count));
     const int e = form.exponent;
-    std::string text;
-    text.reserve(32);
+    Text text;
     // The sign.
-    if (form.negative) text += '-';
+    if (form.negative) text.Put('-');
     // Zero.
     if (digits.empty()) {
-        text += '0';
-        return text;
+        text.Put('0');
+        return text.String();
     }
     // Fixed notation for -3 <= E <= 15.
     if (e >= -3 && e <= 15) {
         if (e >= 1) {
             const auto whole = static_cast<std::size_t>(e);
             if (digits.size() >= whole) {
-                text += digits.substr(0, whole);
+                text.Put(digits.substr(0, whole));
                 if (digits.size() > whole) {
-                    text += separator;
-                    text += digits.substr(whole);
+                    text.Put(separator);
+                    text.Put(digits.substr(whole));
                 }
             } else {
-                text += digits;
-                text.append(whole - digits.size(), '0');
+                text.Put(digits);
+                text.Zeros(whole - digits.size());
             }
         } else {
-            text += '0';
-            text += separator;
-            text.append(static_cast<std::size_t>(-e), '0');
-            text += digits;
+            text.Put('0');
+            text.Put(separator);
+            text.Zeros(static_cast<std::size_t>(-e));
+            text.Put(digits);
         }
-        return text;
+        return text.String();
     }
     // Scientific notation: d[,ddd]E[-]x.
-    text += digits[0];
+    text.Put(digits[0]);
     if (digits.size() > 1) {
-        text += separator;
-        text += digits.substr(1);
+        text.Put(separator);
+        text.Put(digits.substr(1));
     }
-    text += 'E';
+    text.Put('E');
     const int exponent = e - 1;
-    if (exponent < 0) text += '-';
-    text += std::to_string(exponent < 0 ? -exponent : exponent);
-    return text;
+    if (exponent < 0) text.Put('-');
+    text.PutDecimal(exponent < 0 ? -exponent : exponent);
+    return text.String();
 }

@@ -67,5 +67,6 @@
 //   1e15                    -> "1E15"
 //
 // Runs in the start-up floating-point environment, whatever the caller's, and
-// leaves the caller's environment and flags as they were.
+// leaves the caller's environment and flags as they were, but for the inexact
+// flag, which a rounded step may leave raised as any rounded operation does.
 std::string FormatNumber(Extended x, char separator);

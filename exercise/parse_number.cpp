@@ -12,6 +12,8 @@ namespace {
 constexpr char kBlank = ' ';
 constexpr int kExponentStop = 500;  // digits are read while the exponent is below this
 constexpr std::int64_t kScaleLimit = 5120;
+// 2^24: an integer below it is exact at the x87 unit's least precision.
+constexpr std::uint64_t kExactInEveryPrecision = std::uint64_t{1} << 24;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -19,54 +21,56 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     throw EConvertError("'", text, "' is not a valid floating point value");
 }
 
-// Keeps the arithmetic of the parse inside the environment it runs in: the
-// value is complete here, before the environment scope ends. It stays on the
-// x87 stack; a round trip through memory would cost more than a short parse.
-// The software type's operations are calls, which stay in order by themselves.
-#if PLANET_SOFT_EXTENDED
-inline void Pin(Extended&) {}
-#else
-inline void Pin(Extended& value) { asm volatile("" : "+t"(value)); }
-#endif
-// The same for a test on the value: Clang otherwise moves it past the scope's
-// end, where a comparison of a subnormal raises the x87 denormal flag.
-inline void Pin(bool& outcome) { asm volatile("" : "+r"(outcome)); }
-
-struct Scanned {
-    bool valid = false;
-    bool negative = false;
-    Extended digits = 0;         // D: every mantissa digit, in order
-    std::int64_t exponent = 0;   // the exponent's value with its sign, minus the fraction digits
-};
-
 // D <- D * 10 + digit, each step rounded to extended. Both steps are exact
 // while D * 10 + 9 stays below 2^64, so D is kept as an integer until then (19
-// digits at least), and continued in extended from its exact value after.
+// digits at least), and continued in extended from its exact value after. The
+// scan keeps the integer and notes where the digits past it begin; the rest is
+// computed in the environment of the parse (Value).
 class DigitAccumulator {
 public:
-    void Add(int digit) {
-        if (!in_extended_) {
-            if (whole_ <= kLargestExactBeforeStep) {
-                whole_ = whole_ * 10 + static_cast<std::uint64_t>(digit);
-                return;
-            }
-            d_ = static_cast<Extended>(whole_);
-            in_extended_ = true;
+    // The digit that stands at text[at].
+    void Add(int digit, std::size_t at) {
+        if (rest_ != kNone) return;
+        if (whole_ <= kLargestExactBeforeStep) {
+            whole_ = whole_ * 10 + static_cast<std::uint64_t>(digit);
+            return;
         }
-        d_ = d_ * 10;
-        d_ = d_ + digit;
+        rest_ = at;
     }
-    Extended Value() const { return in_extended_ ? d_ : static_cast<Extended>(whole_); }
+    // Every digit is in the integer.
+    bool Whole() const { return rest_ == kNone; }
+    std::uint64_t Integer() const { return whole_; }
+    // D in extended: the integer, continued with every digit from the first
+    // that did not fit up to mantissa_end (the separator between them passed over).
+    Extended Value(std::string_view text, std::size_t mantissa_end) const {
+        Extended d = static_cast<Extended>(whole_);
+        if (rest_ == kNone) return d;
+        for (std::size_t i = rest_; i < mantissa_end; ++i) {
+            if (!IsDigit(text[i])) continue;
+            d = d * 10;
+            d = d + (text[i] - '0');
+        }
+        return d;
+    }
 
 private:
     // (2^64 - 1 - 9) / 10: the largest D whose next step stays below 2^64.
     static constexpr std::uint64_t kLargestExactBeforeStep = (UINT64_MAX - 9) / 10;
+    static constexpr std::size_t kNone = SIZE_MAX;
     std::uint64_t whole_ = 0;
-    Extended d_ = 0;
-    bool in_extended_ = false;
+    std::size_t rest_ = kNone;  // where the digits past the integer begin
 };
 
-// Reads the text by its syntax, computing D on the way. The syntax, in order:
+struct Scanned {
+    bool valid = false;
+    bool negative = false;
+    DigitAccumulator digits;       // D: every mantissa digit, in order
+    std::size_t mantissa_end = 0;  // just past the mantissa's last character
+    std::int64_t exponent = 0;     // the exponent's value with its sign, minus the fraction digits
+};
+
+// Reads the text by its syntax, in integers alone, noting D on the way. The
+// syntax, in order:
 //   1. any number of blanks;
 //   2. at most one sign, "+" or "-";
 //   3. the mantissa: digits, then optionally the separator and digits; at least
@@ -88,9 +92,9 @@ Scanned Scan(std::string_view text, char separator) {
     }
     // 3. The mantissa.
     bool mantissa = false;
-    DigitAccumulator digits;
+    DigitAccumulator& digits = out.digits;
     while (i < n && IsDigit(text[i])) {
-        digits.Add(text[i] - '0');
+        digits.Add(text[i] - '0', i);
         mantissa = true;
         ++i;
     }
@@ -99,12 +103,13 @@ Scanned Scan(std::string_view text, char separator) {
         mantissa = true;
         ++i;
         while (i < n && IsDigit(text[i])) {
-            digits.Add(text[i] - '0');
+            digits.Add(text[i] - '0', i);
             ++fraction_digits;
             ++i;
         }
     }
     if (!mantissa) return out;
+    out.mantissa_end = i;
     // 4. The exponent.
     std::int64_t exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -124,10 +129,7 @@ Scanned Scan(std::string_view text, char separator) {
     while (i < n && text[i] == kBlank) ++i;
     if (i != n) return out;
 
-    Extended d = digits.Value();
-    Pin(d);
     out.valid = true;
-    out.digits = d;
     out.exponent = exponent - fraction_digits;
     return out;
 }
@@ -141,27 +143,41 @@ Scanned Scan(std::string_view text, char separator) {
 //   4. v negated for a "-" sign, so "-0" is negative zero;
 //   5. the text invalid if step 1 or 3 overflowed; otherwise v, underflow or not.
 Extended ParseNumber(std::string_view text, char separator) {
-    Extended value = 0;
-    bool overflow = false;
+    const Scanned scanned = Scan(text, separator);
+    if (!scanned.valid) RejectText(text);
+    // A whole number below 2^24 with nothing to scale is exact in every
+    // precision and rounding mode and raises no flag: it needs no environment
+    // of its own, which costs as much as the rest of such a parse.
+    if (scanned.exponent == 0 && scanned.digits.Whole() && scanned.digits.Integer() < kExactInEveryPrecision) {
+        const auto d = static_cast<Extended>(static_cast<std::int32_t>(scanned.digits.Integer()));
+        return scanned.negative ? -d : d;
+    }
+    // The value and whether it overflowed, complete inside the environment.
+    struct {
+        Extended value = 0;
+        bool overflow = false;
+    } result;
     {
-        // The default environment; the caller's comes back, flags included. The
-        // parse computes in Extended alone.
+        // The default environment; the caller's comes back after (a rounded step
+        // may leave inexact raised). The parse computes in Extended alone.
         DefaultEnvironmentScope environment;
-        const Scanned scanned = Scan(text, separator);
-        if (!scanned.valid) RejectText(text);
-        // 1-2. Scan found D and n. 3. Below -5120 the scale gives zero whatever n
-        // is, so n is clamped to keep it an int.
+        // 1-2. Scan found D's digits and n. 3. Below -5120 the scale gives zero
+        // whatever n is, so n is clamped to keep it an int.
         const std::int64_t n = scanned.exponent < -kScaleLimit ? -kScaleLimit : scanned.exponent;
+        const Extended d = scanned.digits.Value(text, scanned.mantissa_end);
         // n = 0 leaves D as it is (the scale's first step): no call.
-        value = n == 0 ? scanned.digits : ScaleByPowerOfTen(scanned.digits, static_cast<int>(n));
+        Extended value = n == 0 ? d : ScaleByPowerOfTen(d, static_cast<int>(n));
         // 4. The sign; "-0" stays negative zero.
         if (scanned.negative) value = -value;
-        Pin(value);
         // 5. An overflowing step leaves an infinity: rounding to nearest makes one,
         // and neither a product nor a quotient by a finite power of ten undoes it.
-        overflow = IsInf(scanned.digits) || IsInf(value);
-        Pin(overflow);
+        // D as an integer is finite, and so is its value unscaled.
+        result.overflow = (!scanned.digits.Whole() && IsInf(d)) || (n != 0 && IsInf(value));
+        result.value = value;
+        // Both are complete inside the environment: a test on a subnormal
+        // raises the denormal flag, which the scope then puts back.
+        CompletedHere(&result);
     }
-    if (overflow) RejectText(text);
-    return value;
+    if (result.overflow) RejectText(text);
+    return result.value;
 }

@@ -6,7 +6,8 @@
 // Returns the value of text, read with separator (s) as its decimal separator;
 // raises EConvertError "'<text>' is not a valid floating point value" otherwise.
 // Runs in a floating-point environment of its own: it raises no floating-point
-// error and leaves the caller's environment and flags as they were.
+// error and leaves the caller's environment and flags as they were, but for the
+// inexact flag, which a rounded step may leave raised as any rounded operation does.
 //
 // Syntax: blanks (space only), one optional sign, a mantissa of digits with at
 // most one s (at least one digit or s), an optional exponent ("E" or "e", an

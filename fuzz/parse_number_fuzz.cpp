@@ -57,7 +57,8 @@ std::optional<Extended> ParseAsCaller(std::string_view text, char separator, int
     std::fesetround(FE_TONEAREST);
     std::feclearexcept(FE_ALL_EXCEPT);
     const std::optional<Extended> nearest = Parse(text, separator);
-    if (std::fetestexcept(FE_ALL_EXCEPT) != 0) Fail("parse raised a flag", text);
+    // Inexact alone may stay raised, as after any rounded operation.
+    if (std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT) != 0) Fail("parse raised a flag", text);
 
     std::fesetround(rounding);
     std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW);

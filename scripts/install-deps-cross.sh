@@ -24,12 +24,16 @@ if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
 native=$(dpkg --print-architecture)
 # PACKAGE:ARCH counts as there when ARCH's build is; PACKAGE when the native or the
-# architecture-independent build is.
+# architecture-independent build is, or an installed package provides it (a node
+# build that brings its own npm).
 installed() {
   local name=${1%%:*} arch=$native
   [[ $1 == *:* ]] && arch=${1#*:}
   dpkg-query -W -f='${Architecture} ${Status}\n' "$name" 2>/dev/null |
-    grep -Eq "^($arch|all) install ok installed$"
+    grep -Eq "^($arch|all) install ok installed$" && return
+  [[ $1 == *:* ]] && return 1
+  dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null |
+    grep -Eq "^install ok installed\|(.*, )?$name( \([^)]*\))?(,|$)"
 }
 missing=()
 for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done

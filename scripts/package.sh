@@ -10,6 +10,8 @@
 #   package.sh --windows [OPTION...]
 #                           the Windows installer instead (scripts/package-windows.sh:
 #                           --arch x64|x86, --sign FILE.pfx, --timestamp URL)
+#   package.sh --web        the page instead: build/package/planet-exercise.html
+#                           (scripts/package-web.sh)
 # Nothing is written outside the checkout: dpkg-buildpackage puts its results in the
 # parent of the tree it builds, so it builds a copy in build/package/<arch>/src.
 # DEB_BUILD_OPTIONS is passed on (nocheck: no test in the package build); no
@@ -24,7 +26,8 @@ while [ $# -gt 0 ]; do
     --arch) arch=${2:?--arch needs an architecture}; shift 2 ;;
     # The Windows installer instead, with that script's options.
     --windows) shift; exec bash scripts/package-windows.sh "$@" ;;
-    *) echo "usage: package.sh [--arch ARCH | --windows [--arch x64|x86] [--sign FILE.pfx [--timestamp URL]]]" >&2; exit 2 ;;
+    --web) exec bash scripts/package-web.sh ;;
+    *) echo "usage: package.sh [--arch ARCH | --windows [--arch x64|x86] [--sign FILE.pfx [--timestamp URL]] | --web]" >&2; exit 2 ;;
   esac
 done
 

@@ -8,8 +8,8 @@
 #   test.sh --all  also the cross targets (scripts/cross-deps.list): the program
 #                  cross-built for arm64 with its tests under the emulator, and its
 #                  package; the 64-bit and the 32-bit Windows program with their
-#                  tests under wine, and their installers; the exercise's libraries
-#                  built for the browser with their tests under node. Adding a
+#                  tests under wine, and their installers; the page, its libraries'
+#                  tests under node and its tests in two browsers. Adding a
 #                  foreign architecture to dpkg (arm64, i386) is said before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,8 +59,10 @@ cross_windows-x86() {
   bash scripts/package.sh --windows --arch x86
 }
 cross_web() {
-  # The exercise's libraries built for the browser, their tests under node.
+  # The exercise's libraries built for the browser, their tests under node, and
+  # the page in Chromium and Firefox ESR; then the page as it is handed out.
   run_preset web
+  bash scripts/package.sh --web
 }
 # Further cross targets go here: a function cross_NAME, and NAME in cross_targets.
 cross_targets=(arm64 windows windows-x86 web)

@@ -1,6 +1,7 @@
 // The conversions give the same results whatever floating-point state their
-// caller is in, and give that state back as they found it; the formulas' steps
-// raise only for their own errors, not for flags other code left behind.
+// caller is in, and give that state back as they found it (an inexact flag may
+// stay raised); the formulas' steps raise only for their own errors, not for
+// flags other code left behind.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -49,6 +50,18 @@ std::vector<CallerEnvironment> CallerEnvironments() {
     return all;
 }
 
+// What the conversions promise of their caller's state: the x87 control word,
+// MXCSR and every x87 flag but inexact come back as they were. The inexact flag
+// is the one exception: a raised one stays raised, and a clear one may come back
+// raised, as after any rounded operation.
+constexpr std::uint16_t kX87Inexact = 0x20;
+::testing::AssertionResult GaveTheStateBack(const CallerEnvironment& after, const CallerEnvironment& caller) {
+    CallerEnvironment expected = caller;
+    expected.x87Flags = static_cast<std::uint16_t>(expected.x87Flags | (after.x87Flags & kX87Inexact));
+    if (after == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "state after " << after << ", caller's " << caller;
+}
+
 // The values of the formatter's own table and its hard cases, the ends of both
 // ranges, an extended subnormal, and random finite doubles of every magnitude.
 std::vector<Extended> Values() {
@@ -82,7 +95,7 @@ TEST(FormatNumberEnvironment, WritesTheDefaultTextsAndGivesTheCallersStateBack) 
             const std::string text = FormatNumber(values[i], ',');
             const CallerEnvironment after = CallerEnvironment::Current();
             ResetArithmeticEnvironment();
-            ASSERT_EQ(after, caller) << "after formatting value " << i << ", text " << text;
+            ASSERT_TRUE(GaveTheStateBack(after, caller)) << "after formatting value " << i << ", text " << text;
             if (text != expected[i] && ++wrong <= 3)
                 ADD_FAILURE() << caller << ": value " << i << " gives " << text << ", not " << expected[i];
         }
@@ -105,7 +118,7 @@ TEST(ParseNumberEnvironment, ReadsTheDefaultValuesAndGivesTheCallersStateBack) {
             const Extended value = ParseNumber(texts[i], ',');
             const CallerEnvironment after = CallerEnvironment::Current();
             ResetArithmeticEnvironment();
-            ASSERT_EQ(after, caller) << "after parsing " << texts[i];
+            ASSERT_TRUE(GaveTheStateBack(after, caller)) << "after parsing " << texts[i];
             EXPECT_EQ(BitsOf(value), BitsOf(expected[i])) << caller << ": " << texts[i];
         }
     }
