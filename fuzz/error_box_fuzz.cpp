@@ -1,6 +1,6 @@
 // libFuzzer target over the error box's texts for what a student typed: the text
-// goes to ParseNumber as a window's action sends it, and the message of the
-// EConvertError it raises to the box's shown and copied texts. Aborts on any broken
+// goes to ParseNumber as a window's action sends it, and the EConvertError it
+// raises to ErrorBoxFor, as it leaves the action's handler. Aborts on any broken
 // promise:
 // - the shown text is valid UTF-8: U+200E, the message's "'", then the typed text
 //   between U+2068 and U+2069, then the rest of the message and its full stop;
@@ -10,8 +10,9 @@
 //   no UTF-8 as U+FFFD, each blanked character as a blank), or a beginning and an
 //   end of it with "…" between, at most 256 UTF-16 code units each; it is shortened
 //   only when it has more than 65 code points or more than 513 code units;
-// - the copied text is the caption and the whole message with its full stop, one
-//   line each, byte for byte, with no mark added.
+// - the box has the caption it was given, and its copied text is the caption and
+//   the whole message with its full stop, one line each, byte for byte, with no
+//   mark added.
 //
 // Input: byte 0, bit 0 picks the road: 0 for the Qt window's (the rest is UTF-16,
 // little-endian, as an edit box may hold it, lone surrogates and all, turned into
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -144,9 +146,12 @@ void CheckShown(const std::string& shown, std::string_view typed) {
     if (!IsShortened(seen, expected)) Fail("the shown part is not the typed text's beginning and end", shown);
 }
 
-void CheckCopied(const std::string& copied, const std::string& boxText) {
-    const std::string expected = std::string(kCaption) + '\n' + boxText + '\n';
-    if (copied != expected) Fail("the copied text is not the caption and the whole message", boxText);
+void CheckBox(const std::optional<ErrorBoxTexts>& box, const std::string& boxText, std::string_view typed) {
+    if (!box) Fail("no box for a text that is no number", typed);
+    if (box->caption != kCaption) Fail("the box has another caption", box->caption);
+    CheckShown(box->shown, typed);
+    if (box->copied != std::string(kCaption) + '\n' + boxText + '\n')
+        Fail("the copied text is not the caption and the whole message", box->copied);
 }
 
 // Clusters of 1 to `longest` code points, their lengths drawn from `seed`.
@@ -192,14 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<EConvertError> error = Refusal(typed, separator);
     if (!error) return 0;
     const std::string boxText = ErrorBoxText(error->Message());
-    if (qtRoad) {
-        // The box's texts as the Qt window makes them, with Qt's clusters.
-        const std::optional<ErrorBoxTexts> box = ErrorBoxFor(std::make_exception_ptr(*error), kCaption, QtGraphemeEnds);
-        if (!box) Fail("a refused text shows no box", typed);
-        CheckShown(box->shown, typed);
-        CheckCopied(box->copied, boxText);
-    } else {
-        CheckShown(ErrorBoxShownText(boxText, error->Quoted(), DrawnClusters(data[0], 1 + (data[0] >> 2) * 4U)), typed);
-    }
+    const GraphemeEnds clusters = qtRoad ? GraphemeEnds(QtGraphemeEnds) : DrawnClusters(data[0], 1 + (data[0] >> 2) * 4U);
+    CheckBox(ErrorBoxFor(std::make_exception_ptr(*error), kCaption, clusters), boxText, typed);
     return 0;
 }

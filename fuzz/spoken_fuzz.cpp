@@ -7,12 +7,11 @@
 // - any other text is spoken as it is;
 // - every finite value's formatted text is spoken in words that read back as that
 //   text, and INF and NAN as they are: what the reader says is the number shown;
-// - a unit of the window is spoken as its words, any other text as it is.
+// - a unit beside a box of the window is spoken as its words, any other text as
+//   it is.
 //
-// Input: byte 0, bit 0 picks what the rest is: 0 for a text (UTF-8, as a box
-// holds it: a byte that is no UTF-8 becomes U+FFFD), 1 for a double (8 bytes,
-// little-endian) to format; bit 1 picks the separator.
-#include <QString>
+// Input: byte 0, bit 0 picks what the rest is: 0 for a text (any bytes), 1 for a
+// double (8 bytes, little-endian) to format; bit 1 picks the separator.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,12 +30,6 @@ namespace {
     std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
     std::abort();
 }
-
-std::string Utf8(const QString& text) { return text.toStdString(); }
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-std::string Number(std::string_view text) { return SpokenNumber(text); }
-std::string Unit(std::string_view text) { return SpokenUnit(text); }
 
 // A reader of a text from its start: what is left of it.
 struct Reader {
@@ -108,7 +101,7 @@ std::optional<std::string> ReadBack(std::string_view spoken) {
 }
 
 void CheckNumber(std::string_view text) {
-    const std::string spoken = Number(text);
+    const std::string spoken = SpokenNumber(text);
     std::string canonical;
     if (!GeneralNumber(text, &canonical)) {
         if (spoken != text) Fail("a text that is no number is not spoken as it is", text);
@@ -118,29 +111,29 @@ void CheckNumber(std::string_view text) {
     if (ReadBack(spoken) != canonical) Fail("a spoken number does not read back as the number", text);
 }
 
-// The window's units and their words.
+// The units beside the window's boxes and their words.
 struct UnitWords {
     std::string_view written;
     std::string_view spoken;
 };
 constexpr UnitWords kUnits[] = {
+    {"М", "метров"},
+    {"М/с", "метров в секунду"},
     {"Гр", "грамм"},
     {"М³", "кубических метров"},
     {"Гр/м³", "грамм на кубический метр"},
-    {"М", "метров"},
-    {"М/с", "метров в секунду"},
 };
 
 void CheckUnit(std::string_view text) {
     std::string_view expected = text;
     for (const UnitWords& unit : kUnits)
         if (text == unit.written) expected = unit.spoken;
-    if (Unit(text) != expected) Fail("a unit not spoken as its words", text);
+    if (SpokenUnit(text) != expected) Fail("a unit not spoken as its words", text);
 }
 
 void CheckFormatted(double value, char separator) {
     const std::string text = FormatNumber(value, separator);
-    const std::string spoken = Number(text);
+    const std::string spoken = SpokenNumber(text);
     if (value != value || value - value != 0) {
         if (spoken != text) Fail("INF or NAN not spoken as it is", text);
         return;
@@ -161,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckFormatted(value, separator);
         return 0;
     }
-    const std::string text = Utf8(FromUtf8(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1)));
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     CheckNumber(text);
     CheckUnit(text);
     return 0;

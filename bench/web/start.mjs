@@ -45,8 +45,8 @@ fs.copyFileSync(args.page, copy);
 for (const name of ["chromium", "firefox"]) {
   const browser = await launch(puppeteer, name, path.join(args.work, name), "ru");
   try {
-    const page = await browser.newPage();
-    await page.bringToFront();
+    // The tab the browser started with, which it paints as a shown one.
+    const page = (await browser.pages())[0];
     await page.evaluateOnNewDocument(whenPainted);
     const times = { page: [], baseline: [] };
     // One of each first, not counted: the browser's own first start.
