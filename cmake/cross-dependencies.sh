@@ -117,6 +117,8 @@ case $target in
   *) echo "cross-dependencies.sh: no target $target" >&2; exit 2 ;;
 esac
 
+# Every source is fetched first, one after the other (they share the apt
+# configuration); then the builds.
 if [ "$target" = web ]; then
     # Debian's emscripten runs its JavaScript tools with the machine's node, which
     # finds Debian's modules only through NODE_PATH where it is not Debian's own.
@@ -129,13 +131,23 @@ if [ "$target" = web ]; then
             'all install install-data install-exec uninstall check installcheck clean distclean mostlyclean maintainer-clean distdir info dvi pdf ps html install-info install-dvi install-pdf install-ps install-html tags ctags cscopelist:' \
             >"$dir/gmp/doc/Makefile.in"
     }
-    # No assembly: the generic C code, with 32-bit limbs on wasm32.
-    build_autoconf_project gmp --disable-assembly CFLAGS=-O2
     fetch_source mpfr mpfr4 libmpfr-dev
-    build_autoconf_project mpfr --with-gmp="$prefix" CFLAGS=-O2
+fi
+fetch_source libjpeg-turbo libjpeg-turbo libjpeg62-turbo-dev
+[ "$with_benchmark" = ON ] && fetch_source benchmark benchmark libbenchmark-dev
+
+# GMP's and MPFR's configure scripts run one check after the other, each a
+# compiler run: they are built beside the rest.
+math=
+if [ "$target" = web ]; then
+    (
+        # No assembly: the generic C code, with 32-bit limbs on wasm32.
+        build_autoconf_project gmp --disable-assembly CFLAGS=-O2
+        build_autoconf_project mpfr --with-gmp="$prefix" CFLAGS=-O2
+    ) &
+    math=$!
 fi
 
-fetch_source libjpeg-turbo libjpeg-turbo libjpeg62-turbo-dev
 # For Windows with SIMD (nasm), as Debian builds it for Linux: the picture's
 # decode at the first paint takes a third of the time. The library has no SIMD
 # code for wasm. The accurate integer IDCT and the fancy upsampling give the same
@@ -146,9 +158,12 @@ build_cmake_project libjpeg-turbo "$dir/libjpeg-turbo" \
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON "${simd[@]}" -DWITH_TURBOJPEG=OFF
 build_cmake_project googletest /usr/src/googletest
 if [ "$with_benchmark" = ON ]; then
-    fetch_source benchmark benchmark libbenchmark-dev
     # Debian's source reads no version from git: the project's own stands in.
     build_cmake_project benchmark "$dir/benchmark" -DGIT_VERSION=0.0.0 \
         -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
         -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON
+fi
+if [ -n "$math" ] && ! wait "$math"; then
+    echo "GMP or MPFR could not be built for the target (see the lines above)" >&2
+    exit 1
 fi

@@ -1,7 +1,15 @@
 #include "error_box_rules.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
+constexpr char32_t kLeftToRightEmbedding = U'\u202A';
+constexpr char32_t kRightToLeftEmbedding = U'\u202B';
+constexpr char32_t kPopDirectionalFormatting = U'\u202C';
+constexpr char32_t kLeftToRightOverride = U'\u202D';
+constexpr char32_t kRightToLeftOverride = U'\u202E';
 constexpr char32_t kLeftToRightIsolate = U'\u2066';
 constexpr char32_t kRightToLeftIsolate = U'\u2067';
 constexpr char32_t kFirstStrongIsolate = U'\u2068';
@@ -117,40 +125,50 @@ std::u32string Elided(const std::u32string& text, const GraphemeEnds& graphemeEn
     return text.substr(0, HeadEnd(text, ends)) + kEllipsis + text.substr(TailStart(text, ends));
 }
 
-// `shown` between a first-strong isolate and its pop, balanced and blanked, in UTF-8.
-std::string Isolated(const std::u32string& shown) {
+// `shown`, blanked, with the embeddings, overrides and isolates it opens
+// balanced, in UTF-8: a pop that closes nothing it opened is dropped, and what
+// it leaves open is closed at its end, the innermost first.
+std::string Balanced(const std::u32string& shown) {
     std::string out;
     out.reserve(shown.size() + 6);
-    AppendUtf8(out, kFirstStrongIsolate);
-    int open = 0;  // isolates opened inside and not yet closed
+    std::vector<char32_t> open;  // the pop of each one opened inside and not yet closed
     for (const char32_t c : shown) {
         if (ShownAsBlank(c)) {
             out += ' ';
             continue;
         }
-        if (c == kLeftToRightIsolate || c == kRightToLeftIsolate || c == kFirstStrongIsolate) {
-            ++open;
+        if (c == kLeftToRightEmbedding || c == kRightToLeftEmbedding || c == kLeftToRightOverride ||
+            c == kRightToLeftOverride) {
+            open.push_back(kPopDirectionalFormatting);
+        } else if (c == kLeftToRightIsolate || c == kRightToLeftIsolate || c == kFirstStrongIsolate) {
+            open.push_back(kPopDirectionalIsolate);
+        } else if (c == kPopDirectionalFormatting) {
+            // It closes an embedding opened inside the innermost open isolate, or nothing.
+            if (open.empty() || open.back() != kPopDirectionalFormatting) continue;
+            open.pop_back();
         } else if (c == kPopDirectionalIsolate) {
-            if (open == 0) continue;
-            --open;
+            // It closes the innermost open isolate and every embedding opened inside it.
+            const auto isolate = std::find(open.rbegin(), open.rend(), kPopDirectionalIsolate);
+            if (isolate == open.rend()) continue;
+            open.erase(std::next(isolate).base(), open.end());
         }
         AppendUtf8(out, c);
     }
-    for (int i = 0; i <= open; ++i) AppendUtf8(out, kPopDirectionalIsolate);
+    for (auto pop = open.rbegin(); pop != open.rend(); ++pop) AppendUtf8(out, *pop);
     return out;
 }
 
 }  // namespace
 
 std::string ErrorBoxShownText(std::string_view text, std::optional<QuotedSpan> quoted,
-                              const GraphemeEnds& graphemeEnds) {
+                              const GraphemeEnds& graphemeEnds, BoxParagraph paragraph) {
     if (!quoted || quoted->offset > text.size() || quoted->size > text.size() - quoted->offset) {
         return std::string(text);
     }
-    const std::u32string part = Decoded(text.substr(quoted->offset, quoted->size));
     std::string shown;
-    AppendUtf8(shown, kLeftToRightMark);
-    return shown.append(text.substr(0, quoted->offset)) + Isolated(Elided(part, graphemeEnds)) +
+    if (paragraph == BoxParagraph::FirstStrongDirection) AppendUtf8(shown, kLeftToRightMark);
+    const std::u32string part = Decoded(text.substr(quoted->offset, quoted->size));
+    return shown.append(text.substr(0, quoted->offset)) + Balanced(Elided(part, graphemeEnds)) +
            std::string(text.substr(quoted->offset + quoted->size));
 }
 

@@ -23,9 +23,11 @@ struct ErrorBoxTexts {
 inline constexpr std::string_view kUnknownErrorMessage = "Unknown error";
 
 // The box for `error` under `caption`: an EAbort shows none (nullopt); an
-// Exception shows its message, the part it quotes isolated and shortened; any
+// Exception shows its message, the part it quotes kept in its own order and
+// shortened, for a box that lays out its paragraph as `paragraph` says; any
 // other std::exception its what(); any other value kUnknownErrorMessage; each
 // with its full stop. After an EMathError the arithmetic environment is reset
 // first, so that the next action starts from a clean one.
 std::optional<ErrorBoxTexts> ErrorBoxFor(std::exception_ptr error, std::string_view caption,
-                                         const GraphemeEnds& graphemeEnds);
+                                         const GraphemeEnds& graphemeEnds,
+                                         BoxParagraph paragraph = BoxParagraph::FirstStrongDirection);

@@ -2,11 +2,14 @@
 // goes to ParseNumber as a window's action sends it, and the EConvertError it
 // raises to ErrorBoxFor, as it leaves the action's handler. Aborts on any broken
 // promise:
-// - the shown text is valid UTF-8: U+200E, the message's "'", then the typed text
-//   between U+2068 and U+2069, then the rest of the message and its full stop;
-// - no direction mark inside ends that isolate early, and none is left open;
+// - the shown text is valid UTF-8: U+200E on the Qt road (a label takes its
+//   direction from the first strong character; a message box lays it out left to
+//   right and gets no mark), the message's "'", the typed text, then the rest of
+//   the message and its full stop;
+// - every pop of a direction mark (U+202C, U+2069) in the typed text's part closes
+//   an embedding, override or isolate opened in it, and none is left open;
 // - no control character or line break is left in the typed text's part;
-// - that part, leaving out its U+2069s, is the typed text itself (each byte that is
+// - that part, leaving out its pops, is the typed text itself (each byte that is
 //   no UTF-8 as U+FFFD, each blanked character as a blank), or a beginning and an
 //   end of it with "…" between, at most 256 UTF-16 code units each; it is shortened
 //   only when it has more than 65 code points or more than 513 code units;
@@ -40,8 +43,9 @@
 namespace {
 
 constexpr std::string_view kCaption = "Planet-exercise";
-constexpr std::u32string_view kShownStart = U"\u200E'\u2068";
-constexpr std::u32string_view kShownEnd = U"\u2069' is not a valid floating point value.";
+constexpr std::u32string_view kQtShownStart = U"\u200E'";
+constexpr std::u32string_view kBoxShownStart = U"'";
+constexpr std::u32string_view kShownEnd = U"' is not a valid floating point value.";
 constexpr std::size_t kLongestEnd = 256;   // UTF-16 code units at each end
 constexpr std::size_t kLongestShown = 513;  // both ends and the "…"
 constexpr std::size_t kMostPointsUnshortened = 65;
@@ -81,7 +85,10 @@ Decoded DecodeUtf8(std::string_view bytes) {
 }
 
 bool IsolateInitiator(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
-constexpr char32_t kPop = 0x2069;
+bool EmbeddingInitiator(char32_t c) { return c == 0x202A || c == 0x202B || c == 0x202D || c == 0x202E; }
+constexpr char32_t kPopIsolate = 0x2069;
+constexpr char32_t kPopEmbedding = 0x202C;
+bool IsPop(char32_t c) { return c == kPopIsolate || c == kPopEmbedding; }
 
 // What may not stand in the typed text's part: a control character but the tab,
 // the next-line character, the line and paragraph separators, the object
@@ -97,7 +104,7 @@ std::size_t Utf16Units(std::u32string_view text) {
 std::u32string WithoutPops(std::u32string_view text) {
     std::u32string out;
     for (const char32_t c : text)
-        if (c != kPop) out += c;
+        if (!IsPop(c)) out += c;
     return out;
 }
 
@@ -116,23 +123,32 @@ bool IsShortened(std::u32string_view shown, std::u32string_view typed) {
     return false;
 }
 
-void CheckShown(const std::string& shown, std::string_view typed) {
+void CheckShown(const std::string& shown, std::string_view typed, std::u32string_view start) {
     const Decoded decoded = DecodeUtf8(shown);
     if (!decoded.valid) Fail("the shown text is not UTF-8", shown);
     const std::u32string& points = decoded.points;
-    if (points.size() < kShownStart.size() + kShownEnd.size() || !points.starts_with(kShownStart) ||
+    if (points.size() < start.size() + kShownEnd.size() || !points.starts_with(start) ||
         !points.ends_with(kShownEnd))
-        Fail("the shown text does not isolate the typed text in the message", shown);
+        Fail("the shown text does not hold the typed text in the message", shown);
     const std::u32string_view part =
-        std::u32string_view(points).substr(kShownStart.size(), points.size() - kShownStart.size() - kShownEnd.size());
+        std::u32string_view(points).substr(start.size(), points.size() - start.size() - kShownEnd.size());
 
-    int open = 1;  // the isolate around the part, closed by kShownEnd's pop
+    std::u32string open;  // the pop that each one opened in the part and not yet closed wants
     for (const char32_t c : part) {
         if (ShownAsBlank(c)) Fail("a control character or line break in the shown part", shown);
-        if (IsolateInitiator(c)) ++open;
-        if (c == kPop && --open == 0) Fail("the typed text ends its isolate early", shown);
+        if (IsolateInitiator(c)) open += kPopIsolate;
+        if (EmbeddingInitiator(c)) open += kPopEmbedding;
+        if (c == kPopEmbedding) {
+            if (open.empty() || open.back() != kPopEmbedding) Fail("a pop closes no embedding of the part", shown);
+            open.pop_back();
+        }
+        if (c == kPopIsolate) {
+            const std::size_t isolate = open.rfind(kPopIsolate);
+            if (isolate == std::u32string::npos) Fail("a pop closes no isolate of the part", shown);
+            open.erase(isolate);
+        }
     }
-    if (open != 1) Fail("the typed text leaves an isolate open", shown);
+    if (!open.empty()) Fail("the typed text leaves a direction mark open", shown);
 
     std::u32string expected = WithoutPops(DecodeUtf8(typed).points);
     for (char32_t& c : expected)
@@ -146,10 +162,11 @@ void CheckShown(const std::string& shown, std::string_view typed) {
     if (!IsShortened(seen, expected)) Fail("the shown part is not the typed text's beginning and end", shown);
 }
 
-void CheckBox(const std::optional<ErrorBoxTexts>& box, const std::string& boxText, std::string_view typed) {
+void CheckBox(const std::optional<ErrorBoxTexts>& box, const std::string& boxText, std::string_view typed,
+              std::u32string_view start) {
     if (!box) Fail("no box for a text that is no number", typed);
     if (box->caption != kCaption) Fail("the box has another caption", box->caption);
-    CheckShown(box->shown, typed);
+    CheckShown(box->shown, typed, start);
     if (box->copied != std::string(kCaption) + '\n' + boxText + '\n')
         Fail("the copied text is not the caption and the whole message", box->copied);
 }
@@ -198,6 +215,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!error) return 0;
     const std::string boxText = ErrorBoxText(error->Message());
     const GraphemeEnds clusters = qtRoad ? GraphemeEnds(QtGraphemeEnds) : DrawnClusters(data[0], 1 + (data[0] >> 2) * 4U);
-    CheckBox(ErrorBoxFor(std::make_exception_ptr(*error), kCaption, clusters), boxText, typed);
+    // The Qt road's label takes the first strong character's direction; the other
+    // is the message box's, which lays its text out left to right.
+    const BoxParagraph paragraph = qtRoad ? BoxParagraph::FirstStrongDirection : BoxParagraph::LeftToRight;
+    CheckBox(ErrorBoxFor(std::make_exception_ptr(*error), kCaption, clusters, paragraph), boxText, typed,
+             qtRoad ? kQtShownStart : kBoxShownStart);
     return 0;
 }

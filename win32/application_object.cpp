@@ -1,5 +1,6 @@
 #include "application_object.h"
 
+#include <cwchar>
 #include <optional>
 
 #include "decimal_separator.h"
@@ -86,7 +87,9 @@ void TApplication::Restore() {
 }
 
 void TApplication::HandleException(std::exception_ptr exception) {
-    const std::optional<ErrorBoxTexts> texts = ErrorBoxFor(exception, Utf8(title_), &GraphemeEndsOf);
+    // A message box lays out its text left to right, unless told to read right to left.
+    const std::optional<ErrorBoxTexts> texts =
+        ErrorBoxFor(exception, Utf8(title_), &GraphemeEndsOf, BoxParagraph::LeftToRight);
     if (!texts) return;
     if (errorBoxForTests) errorBoxForTests(title_, Wide(texts->shown));
     else ShowErrorBox(window_, *texts);
@@ -113,8 +116,13 @@ void TApplication::ShowStartFailureAlone(const std::string& message) {
 
 bool TApplication::Dispatch(MSG& message) {
     if (message.message == WM_QUIT) {
-        quit_ = true;
-        return false;
+        // Only the window's closing ends the loop: a quit that another program
+        // posts to the thread is not one.
+        if (form1_ == nullptr || form1_->Closed()) {
+            quit_ = true;
+            return false;
+        }
+        return true;
     }
     if (form1_ == nullptr || !form1_->PreTranslateMessage(message)) {
         TranslateMessage(&message);
@@ -133,10 +141,34 @@ int TApplication::Run() {
     MSG message;
     while (!quit_) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) break;
+        // -1 by the documentation; wine hands back the failing status itself,
+        // negative too, where it cannot copy in another program's message.
+        if (got < 0) {
+            // The loop cannot go on: the student is told why, and the exit code says so.
+            const DWORD code = got == -1 ? GetLastError() : static_cast<DWORD>(got);
+            ShowSystemError(code);
+            return code == 0 ? 1 : static_cast<int>(code);
+        }
+        if (got == 0) message.message = WM_QUIT;
         Dispatch(message);
     }
     return 0;
+}
+
+void TApplication::ShowSystemError(DWORD code) {
+    wchar_t* described = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+        reinterpret_cast<wchar_t*>(&described), 0, nullptr);
+    std::wstring text(described != nullptr ? described : L"", length);
+    if (described != nullptr) LocalFree(described);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) text.pop_back();
+    wchar_t number[16] = {};
+    swprintf(number, 16, L"0x%08lX", static_cast<unsigned long>(code));
+    text = L"Программа не может продолжать работу: ошибка системы " + std::wstring(number) + L"." +
+           (text.empty() ? L"" : L"\n" + text);
+    if (errorBoxForTests) errorBoxForTests(title_, text);
+    else ShowErrorBox(window_, {Utf8(title_), Utf8(text), ErrorBoxCopiedText(Utf8(title_), Utf8(text))});
 }
 
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -39,7 +39,9 @@ public:
     void Minimize();
     void Restore();
 
-    // Takes and dispatches messages until Form1 is closed; returns the exit code, 0.
+    // Takes and dispatches messages until Form1 is closed; returns the exit code:
+    // 0 once Form1 is closed, or, where the system fails to hand over a message,
+    // the system's error code (1 if none), after the error box has said so.
     int Run();
     // Dispatches the messages that are waiting, without waiting for more;
     // false once the loop has been asked to end.
@@ -60,6 +62,7 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool Dispatch(MSG& message);
+    void ShowSystemError(DWORD code);
 
     HWND window_ = nullptr;
     std::wstring title_;

@@ -1,5 +1,7 @@
 #include "edit_box.h"
 
+#include <cwchar>
+
 #include "edit_limit.h"
 #include "system_calls.h"
 #include "window_subclass.h"
@@ -33,7 +35,19 @@ bool Fits(HWND edit, std::size_t inserted) {
     return EditFits(static_cast<std::size_t>(GetWindowTextLengthW(edit)), end - start, inserted);
 }
 
+// Whether the terminated text at text is longer than the limit; reads at most one
+// character past it.
+bool LongerThanLimit(const wchar_t* text) {
+    return text != nullptr && wcsnlen(text, kMaxEditLength + 1) > kMaxEditLength;
+}
+
 LRESULT CALLBACK LengthLimit(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A text too long is refused before the box copies it, from this program or
+    // another; the box's own limit holds only for what is typed or replaced.
+    if (message == WM_SETTEXT && LongerThanLimit(reinterpret_cast<const wchar_t*>(lParam))) return FALSE;
+    // A character typed into a full box is refused here, before the box lays
+    // out its whole text again only to refuse it: a flood of them stays quick.
+    if (message == WM_CHAR && wParam >= L' ' && !Fits(edit, 1)) return 0;
     if (message == WM_PASTE) {
         const std::wstring text = ClipboardText(edit);
         // A line break ends what a single-line box takes of a paste.

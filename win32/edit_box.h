@@ -2,7 +2,8 @@
 // The window's edit boxes: single-line, with a sunken border, the selection
 // hidden while the box has no focus, and no edit that would make the text
 // longer than kMaxEditLength (edit_limit.h): typing past it is refused by the box,
-// and a paste that would pass it is refused whole, with a beep.
+// a paste that would pass it is refused whole, with a beep, and so is a new text
+// longer than that (WM_SETTEXT, from any program), before the box copies it.
 #include <windows.h>
 
 #include <string>

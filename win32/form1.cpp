@@ -12,6 +12,7 @@
 #include "system_calls.h"
 #include "wide_text.h"
 #include "window_description.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ std::wstring_view MeasuredCaption(const TForm1::Label& label) {
 
 COLORREF ToColorRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
+// The work area of the monitor that frame lies on most, or is nearest to.
+Rect WorkAreaOf(const Rect& frame) {
+    const RECT rect{frame.left, frame.top, frame.left + frame.width, frame.top + frame.height};
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info)) {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+    }
+    const RECT& work = info.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 }  // namespace
 
 TForm1::TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerInch, ErrorReporter reportError)
@@ -45,7 +58,7 @@ TForm1::TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerI
     windowClass.hbrBackground = nullptr;
     windowClass.lpszClassName = kFormClass;
     RegisterWindowClass(windowClass, "the exercise window");
-    const Rect& frame = geometry_.frame;
+    const Rect frame = PlaceFrameInWorkArea(geometry_.frame, WorkAreaOf(geometry_.frame));
     // The window procedure reaches this object from WM_NCCREATE on (WindowProc).
     CreateCheckedWindow(0, kFormClass, Wide(kForm1Description.caption).c_str(),
                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left, frame.top,
@@ -284,6 +297,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_CLOSE:
+            closed_ = true;
             ShowWindow(window_, SW_HIDE);
             PostQuitMessage(0);
             return 0;

@@ -63,6 +63,8 @@ public:
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return window_; }
+    // Whether the window has been closed: the end of the run.
+    bool Closed() const { return closed_; }
     const FormGeometry& Geometry() const { return geometry_; }
     const std::vector<Label>& Labels() const { return labels_; }
     const std::vector<Child>& Children() const { return children_; }
@@ -142,6 +144,7 @@ private:
     OwnedPalette palette_;  // the halftone palette, on a palette display
     POINT scroll_{0, 0};
     bool activated_ = false;
+    bool closed_ = false;
     HWND lastFocus_ = nullptr;
     // Last, so that the window goes first, before what it draws with.
     OwnedWindow ownedWindow_;

@@ -1,13 +1,7 @@
 #include "form_geometry.h"
 
-#include <algorithm>
-
 #include "fonts.h"
 #include "window_description.h"
-
-int WholeDensityRatio(int pixelsPerInch) {
-    return std::max(1, BoundedPixelsPerInch(pixelsPerInch) / kDesignPixelsPerInch);
-}
 
 int RemainingPixelsPerInch(int pixelsPerInch) {
     return BoundedPixelsPerInch(ScaleValue(BoundedPixelsPerInch(pixelsPerInch), {1, WholeDensityRatio(pixelsPerInch)}));
@@ -19,8 +13,7 @@ FormGeometry PlanFormGeometry(int pixelsPerInch) {
     FormGeometry geometry;
     const int k = geometry.ratio = WholeDensityRatio(pixelsPerInch);
     geometry.scale = GdiLoadTimeScale(RemainingPixelsPerInch(pixelsPerInch));
-    const WindowDescription& window = kForm1Description;
-    geometry.frame = {window.left * k, window.top * k, window.outerWidth * k, window.outerHeight * k};
+    geometry.frame = ScaledFrame(pixelsPerInch);
     const int editFont = ScaleValue(kDefaultFontHeight, geometry.scale);
     geometry.editHeight = EditHeight(ZeroHeight(editFont), ZeroHeight(kDefaultFontHeight)) * k;
     for (const ControlDescription& control : ControlDescriptions()) {

@@ -6,6 +6,7 @@
 
 #include "control_description.h"
 #include "layout_scaling.h"
+#include "window_placement.h"
 
 // One control as placed: its rectangle in the client area (before the labels
 // and edit boxes fit themselves to their fonts) and its font's character height.
@@ -18,14 +19,10 @@ struct ControlPlace {
 struct FormGeometry {
     int ratio = 1;        // the whole multiple of 96 pixels per inch
     FormScale scale;      // the load-time scaling at the remaining density
-    Rect frame;           // the window's outer frame on the screen
+    Rect frame;           // the outer frame at the scaled position, before the monitor is asked
     int editHeight = 0;   // of an edit box in the table's 13 px font, grown
     std::vector<ControlPlace> controls;  // in creation order
 };
-
-// The whole multiple of 96 pixels per inch in the bounded density, at least 1
-// (1..5): 192 gives 2, 288 gives 3, 144 gives 1.
-int WholeDensityRatio(int pixelsPerInch);
 
 // The density that remains for the load-time scaling once the whole ratio is
 // taken out: bounded / ratio, rounded, within 48..480.

@@ -20,17 +20,29 @@ std::vector<std::size_t> AccentsJoin(std::u32string_view text) {
 }
 
 const std::string kLrm = "\u200E";
-const std::string kFsi = "\u2068";
-const std::string kPdi = "\u2069";
 const std::string kSuffix = "' is not a valid floating point value.";
 
 // What the box shows for the parser's message about text.
 std::string ShownFor(const std::string& text) {
     const std::string message = "'" + text + kSuffix;
-    return ErrorBoxShownText(message, QuotedSpan{1, text.size()}, AccentsJoin);
+    return ErrorBoxShownText(message, QuotedSpan{1, text.size()}, AccentsJoin, BoxParagraph::FirstStrongDirection);
 }
 
-std::string Quoted(const std::string& inside) { return kLrm + "'" + kFsi + inside + kPdi + kSuffix; }
+std::string Quoted(const std::string& inside) { return kLrm + "'" + inside + kSuffix; }
+
+// The code points of valid UTF-8.
+std::u32string Decode(const std::string& text) {
+    std::u32string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (int i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+        out += c;
+        at += static_cast<std::size_t>(length);
+    }
+    return out;
+}
 
 std::string Repeated(const std::string& text, int times) {
     std::string out;
@@ -38,22 +50,74 @@ std::string Repeated(const std::string& text, int times) {
     return out;
 }
 
-TEST(ErrorBoxShownTextTest, IsolatesTheQuotedTextAndBalancesItsIsolates) {
+TEST(ErrorBoxShownTextTest, MarksTheQuotedTextAndBalancesWhatItOpens) {
     struct Case {
         const char* name;
         std::string text;
         std::string inside;
     };
-    const std::string rlo = "\u202E", rli = "\u2067", lri = "\u2066", pdi = "\u2069", hebrew = "שלום";
+    const std::string rlo = "\u202E", rle = "\u202B", lro = "\u202D", pdf = "\u202C";
+    const std::string rli = "\u2067", lri = "\u2066", fsi = "\u2068", pdi = "\u2069", hebrew = "שלום";
     const Case cases[] = {
-        {"an override stays inside", rlo + "1,5", rlo + "1,5"},
-        {"a pop that would end the isolate early", "1" + pdi + rlo + "2", "1" + rlo + "2"},
+        {"an override left open", rlo + "1,5", rlo + "1,5" + pdf},
+        {"a pop of an embedding that is not open", "1" + pdf + rlo + "2", "1" + rlo + "2" + pdf},
+        {"a pop of an isolate that is not open", "1" + pdi + "2", "12"},
+        {"a balanced override", rlo + "5" + pdf + pdf, rlo + "5" + pdf},
         {"an isolate left open", rli + hebrew, rli + hebrew + pdi},
-        {"two left open", lri + rli + "5", lri + rli + "5" + pdi + pdi},
-        {"a balanced pair", rli + "5" + pdi + pdi, rli + "5" + pdi},
+        {"two left open, closed innermost first", lri + rle + "5", lri + rle + "5" + pdf + pdi},
+        {"an isolate's pop closes the embeddings inside it", fsi + lro + "5" + pdi + "6", fsi + lro + "5" + pdi + "6"},
+        {"a pop of an embedding inside an isolate that opened none", rle + fsi + pdf + "5",
+         rle + fsi + "5" + pdi + pdf},
+        {"a balanced isolate", rli + "5" + pdi + pdi, rli + "5" + pdi},
+        {"right to left letters", hebrew + " 15", hebrew + " 15"},
         {"empty", "", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ShownFor(c.text), Quoted(c.inside)) << c.name;
+}
+
+// UTF-16 code units of valid UTF-8, as a box receives them.
+std::u16string Units(const std::string& utf8) {
+    std::u16string units;
+    for (const char32_t code : Decode(utf8)) {
+        if (code >= 0x10000) {
+            units += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(code);
+        }
+    }
+    return units;
+}
+
+// The box's text code unit by code unit, in a box that lays it out left to
+// right (the Windows message box) and in one that takes the direction of the
+// first strong character (a label): no isolate, and no mark but the
+// left-to-right mark that the second needs.
+TEST(ErrorBoxShownTextTest, CodeUnitsOfTheShownText) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::u16string leftToRight;   // the quote and what follows it
+    };
+    const std::u16string suffix = u"' is not a valid floating point value.";
+    const Case cases[] = {
+        {"a bad number", "abc", u"'abc"},
+        {"an empty box", "", u"'"},
+        {"a right-to-left quote", "שלום", std::u16string{u'\'', 0x05E9, 0x05DC, 0x05D5, 0x05DD}},
+        {"a right-to-left override left open", "\u202E" "12", std::u16string{u'\'', 0x202E, u'1', u'2', 0x202C}},
+        {"an isolate left open", "\u2067" "12", std::u16string{u'\'', 0x2067, u'1', u'2', 0x2069}},
+        {"a letter outside the first plane", "\U0001D400", std::u16string{u'\'', 0xD835, 0xDC00}},
+    };
+    for (const Case& c : cases) {
+        const std::string message = "'" + c.text + kSuffix;
+        const QuotedSpan quoted{1, c.text.size()};
+        EXPECT_EQ(Units(ErrorBoxShownText(message, quoted, AccentsJoin, BoxParagraph::LeftToRight)),
+                  c.leftToRight + suffix)
+            << c.name;
+        EXPECT_EQ(Units(ErrorBoxShownText(message, quoted, AccentsJoin, BoxParagraph::FirstStrongDirection)),
+                  u"\u200E" + c.leftToRight + suffix)
+            << c.name;
+    }
 }
 
 TEST(ErrorBoxShownTextTest, ShowsControlCharactersAndLineBreaksAsBlanks) {
@@ -114,9 +178,11 @@ TEST(ErrorBoxShownTextTest, ShowsAByteThatIsNoUtf8AsTheReplacementCharacter) {
 
 TEST(ErrorBoxShownTextTest, ShowsAMessageThatQuotesNothingOrASpanOutsideItAsItIs) {
     const std::string message = "Floating point overflow.";
-    EXPECT_EQ(ErrorBoxShownText(message, std::nullopt, AccentsJoin), message);
-    EXPECT_EQ(ErrorBoxShownText(message, QuotedSpan{20, 5}, AccentsJoin), message);
-    EXPECT_EQ(ErrorBoxShownText(message, QuotedSpan{30, 0}, AccentsJoin), message);
+    for (const auto span : {std::optional<QuotedSpan>{}, std::optional<QuotedSpan>{{20, 5}},
+                            std::optional<QuotedSpan>{{30, 0}}}) {
+        EXPECT_EQ(ErrorBoxShownText(message, span, AccentsJoin, BoxParagraph::LeftToRight), message);
+        EXPECT_EQ(ErrorBoxShownText(message, span, AccentsJoin, BoxParagraph::FirstStrongDirection), message);
+    }
 }
 
 TEST(ErrorBoxCopiedTextTest, IsTheCaptionAndTheTextOneLineEach) {

@@ -46,12 +46,20 @@ TEST(ErrorBoxFor, EachThrownValueGivesItsTexts) {
     }
 }
 
-TEST(ErrorBoxFor, AQuotedTextIsIsolatedInTheShownTextAndPlainInTheCopy) {
+// The quoted text shows as typed, after the left-to-right mark that a box taking
+// the first strong character's direction needs, and with none in a box laid out
+// left to right; the copy is plain in both.
+TEST(ErrorBoxFor, AQuotedTextIsShownInItsOrderAndPlainInTheCopy) {
     const std::string message = "'abc' is not a valid floating point value";
-    const auto box = BoxFor(std::make_exception_ptr(EConvertError("'", "abc", "' is not a valid floating point value")));
+    const auto error = std::make_exception_ptr(EConvertError("'", "abc", "' is not a valid floating point value"));
+    const auto box = BoxFor(error);
     ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->shown, "\u200E'\u2068abc\u2069' is not a valid floating point value.");
+    EXPECT_EQ(box->shown, "\u200E'abc' is not a valid floating point value.");
     EXPECT_EQ(box->copied, "planet-exercise\n" + message + ".\n");
+    const auto leftToRight = ErrorBoxFor(error, "planet-exercise", &CodePointEnds, BoxParagraph::LeftToRight);
+    ASSERT_TRUE(leftToRight.has_value());
+    EXPECT_EQ(leftToRight->shown, "'abc' is not a valid floating point value.");
+    EXPECT_EQ(leftToRight->copied, box->copied);
 }
 
 TEST(ErrorBoxFor, AnAbortShowsNoBox) { EXPECT_FALSE(BoxFor(std::make_exception_ptr(EAbort())).has_value()); }

@@ -151,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FreshWindowJudged", "0", "0", "0", "0", "0", false, "Invalid floating point operation."},
         FailureCase{"FreshWindowHinted", "0", "0", "0", "0", "0", true, "Invalid floating point operation."},
         FailureCase{"MassTextNotANumber", "1", "1", "1", "abc", "1", false,
-                    "\u200e'\u2068abc\u2069' is not a valid floating point value."},
-        FailureCase{"DensityEmpty", "1", "1", "1", "0", "", false, "\u200e'\u2068\u2069' is not a valid floating point value."},
+                    "\u200e'abc' is not a valid floating point value."},
+        FailureCase{"DensityEmpty", "1", "1", "1", "0", "", false, "\u200e'' is not a valid floating point value."},
         FailureCase{"GivenBeyondDoubleRange", "1e400", "1", "1", "0", "0", true, "Floating point overflow."},
         FailureCase{"ZeroPlanetRadius", "1", "0", "1", "0", "0", true, "Floating point division by zero."},
         FailureCase{"CyrillicText", "1", "1", "один", "0", "0", true,
-                    "\u200e'\u2068один\u2069' is not a valid floating point value."}),
+                    "\u200e'один' is not a valid floating point value."}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionsTest, FloatingPointErrorResetsTheArithmeticEnvironment) {

@@ -18,8 +18,8 @@ namespace {
 
 class ErrorBoxTest : public FormTest {};
 
-// A typed text shows between the isolate marks U+2068 and U+2069, after the
-// left-to-right mark U+200E that sets the message's direction.
+// A typed text shows as typed, after the left-to-right mark U+200E that sets
+// the message's direction.
 TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
     const char* const texts[] = {"<b>x</b>", "x &lt; y", "<img src=\"planet.png\">", "<i>М</i>"};
     ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));
@@ -27,7 +27,7 @@ TEST_F(ErrorBoxTest, ShowsMarkupTypedIntoAnEditBoxLiterally) {
         ASSERT_NO_FATAL_FAILURE(Type(Form().Edit2, QString::fromUtf8(text)));
         const ShownBox box = CaptureErrorBox([&] { Click(Form().Button1); });
         ASSERT_TRUE(box.shown) << text;
-        EXPECT_EQ(box.text.toStdString(), "\u200e'\u2068" + std::string(text) + "\u2069' is not a valid floating point value.");
+        EXPECT_EQ(box.text.toStdString(), "\u200e'" + std::string(text) + "' is not a valid floating point value.");
         EXPECT_EQ(box.format, Qt::PlainText);
         EXPECT_EQ(box.labelFormat, Qt::PlainText);
     }
@@ -137,8 +137,8 @@ TEST_F(ErrorBoxTest, ShowsTheEndsOfALongTextAndCopiesItWhole) {
                                              QTest::keyClick(&shown, Qt::Key_C, Qt::ControlModifier);
                                          });
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.text, QStringLiteral("\u200e'\u2068") + text.left(32) + QChar(0x2026) + text.right(32) +
-                            QStringLiteral("\u2069' is not a valid floating point value."));
+    EXPECT_EQ(box.text, QStringLiteral("\u200e'") + text.left(32) + QChar(0x2026) + text.right(32) +
+                            QStringLiteral("' is not a valid floating point value."));
     const QSize screen = Form().screen()->availableGeometry().size();
     EXPECT_TRUE(boxFrame.width() <= screen.width() && boxFrame.height() <= screen.height())
         << boxFrame.width() << " x " << boxFrame.height();

@@ -1,5 +1,5 @@
 // The error box's text as shown: a message laid out left to right, a quoted
-// text isolated from the message's direction, and shortened in its middle when
+// text kept from the message's direction, and shortened in its middle when
 // long.
 #include <gtest/gtest.h>
 
@@ -18,8 +18,6 @@ namespace {
 
 const std::string kSuffix = "' is not a valid floating point value.";
 const QString kLrm = QString(QChar(0x200E));
-const QString kFsi = QString(QChar(0x2068));
-const QString kPdi = QString(QChar(0x2069));
 
 // What the box shows for the parser's message about `text`.
 QString ShownFor(const QString& text) {
@@ -29,7 +27,7 @@ QString ShownFor(const QString& text) {
 
 // Left edge of each character of `text` as the box's label lays it out: one
 // paragraph of a text document, whose direction is taken from the first strong
-// character, isolates or not; *direction is that direction.
+// character; *direction is that direction.
 std::vector<qreal> VisualPositions(const QString& text, Qt::LayoutDirection* direction) {
     QTextDocument document;
     document.setPlainText(text);
@@ -47,26 +45,27 @@ TEST(ErrorBoxDisplay, NoMarkInsideTheQuotedTextReordersTheMessage) {
     struct Case {
         const char* name;
         QString text;
-        QString shownInside;  // between the isolate marks
+        QString shownInside;  // between the quote marks
     };
-    const QChar rlo(0x202E), rle(0x202B), rlm(0x200F), rli(0x2067), pdi(0x2069);
+    const QChar rlo(0x202E), rle(0x202B), rlm(0x200F), rli(0x2067), pdi(0x2069), pdf(0x202C);
     const QString hebrew = QString::fromUtf8("שלום");
     const QString arabic = QString::fromUtf8("مرحبا");
     const Case cases[] = {
-        {"right-to-left override", rlo + QStringLiteral("1,5"), rlo + QStringLiteral("1,5")},
-        {"right-to-left embedding", rle + hebrew + QStringLiteral("5"), rle + hebrew + QStringLiteral("5")},
+        {"right-to-left override", rlo + QStringLiteral("1,5"), rlo + QStringLiteral("1,5") + pdf},
+        {"right-to-left embedding", rle + hebrew + QStringLiteral("5"), rle + hebrew + QStringLiteral("5") + pdf},
         {"right-to-left mark", rlm + QStringLiteral("5"), rlm + QStringLiteral("5")},
         {"right-to-left mark before Latin letters", rlm + QStringLiteral("abc"), rlm + QStringLiteral("abc")},
         {"Hebrew first", hebrew + QStringLiteral("1"), hebrew + QStringLiteral("1")},
         {"Arabic first", arabic, arabic},
-        {"a pop before an override", QStringLiteral("1") + pdi + rlo + QStringLiteral("2"), QStringLiteral("1") + rlo + QStringLiteral("2")},
+        {"a pop before an override", QStringLiteral("1") + pdf + rlo + QStringLiteral("2"),
+         QStringLiteral("1") + rlo + QStringLiteral("2") + pdf},
         {"an isolate left open", rli + hebrew, rli + hebrew + pdi},
         {"a line break before an override", QStringLiteral("1\n") + rlo + QStringLiteral("2"),
-         QStringLiteral("1 ") + rlo + QStringLiteral("2")},
+         QStringLiteral("1 ") + rlo + QStringLiteral("2") + pdf},
     };
     for (const Case& c : cases) {
         const QString shown = ShownFor(c.text);
-        EXPECT_EQ(shown, kLrm + QStringLiteral("'") + kFsi + c.shownInside + kPdi + QString::fromStdString(kSuffix)) << c.name;
+        EXPECT_EQ(shown, kLrm + QStringLiteral("'") + c.shownInside + QString::fromStdString(kSuffix)) << c.name;
         // Laid out left to right, the opening quote (after the mark) comes first
         // and the rest of the message reads in its own order after the quoted text.
         Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
@@ -149,7 +148,7 @@ TEST(ErrorBoxDisplay, ShowsTheStartAndEndOfALongQuotedText) {
          QStringLiteral("a") + tremolo.repeated(127) + QChar(0x2026) + tremolo.repeated(127) + acute},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShownFor(c.text), kLrm + QStringLiteral("'") + kFsi + c.inside + kPdi + QString::fromStdString(kSuffix))
+        EXPECT_EQ(ShownFor(c.text), kLrm + QStringLiteral("'") + c.inside + QString::fromStdString(kSuffix))
             << c.name;
 }
 

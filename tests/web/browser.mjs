@@ -42,16 +42,32 @@ export function fileUrl(file) {
   return pathToFileURL(path.resolve(file)).href;
 }
 
-// The browser, with the language `language` ("ru", "en-US").
+// The browser, with the language `language` ("ru", "en-US"); closing it removes
+// its profile (a browser's profile takes tens of megabytes).
 export async function launch(puppeteer, name, work, language) {
+  const browser = await launchOnly(puppeteer, name, work, language);
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    try {
+      await close();
+    } finally {
+      fs.rmSync(browser.profile, { recursive: true, force: true });
+      fs.rmSync(path.join(work, "cache"), { recursive: true, force: true });
+    }
+  };
+  return browser;
+}
+
+async function launchOnly(puppeteer, name, work, language) {
   fs.mkdirSync(work, { recursive: true });
   const profile = fs.mkdtempSync(path.join(work, `${name}-profile-`));
   // Chromium keeps its one-instance socket in the temporary folder, whose path
   // must stay short: the system's; its profile is in the build tree.
   const env = { ...process.env, HOME: work, XDG_CACHE_HOME: path.join(work, "cache") };
   if (name === "firefox") env.TMPDIR = work;
+  let browser;
   if (name === "firefox") {
-    return puppeteer.launch({
+    browser = await puppeteer.launch({
       browser: "firefox",
       executablePath: "/usr/bin/firefox-esr",
       headless: true,
@@ -63,6 +79,8 @@ export async function launch(puppeteer, name, work, language) {
         "layout.css.devPixelsPerPx": "1.0",
       },
     });
+    browser.profile = profile;
+    return browser;
   }
   const args = [
     "--disable-background-networking",
@@ -74,8 +92,10 @@ export async function launch(puppeteer, name, work, language) {
     "--force-device-scale-factor=1",
   ];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ browser: "chrome", executablePath: "/usr/bin/chromium", headless: true,
-                            userDataDir: profile, env, args });
+  browser = await puppeteer.launch({ browser: "chrome", executablePath: "/usr/bin/chromium", headless: true,
+                                     userDataDir: profile, env, args });
+  browser.profile = profile;
+  return browser;
 }
 
 // A page of the browser at 96 CSS pixels to the inch, one CSS pixel a device
@@ -83,14 +103,15 @@ export async function launch(puppeteer, name, work, language) {
 // error and uncaught error is recorded.
 // A page is opened once for each browser and loaded anew for each use: a
 // browser driven through WebDriver BiDi may lose a new tab's first script. Its
-// record is that of the latest load.
+// record is that of the latest load. It is a tab of the test's own, in front;
+// with firstTab the one the browser started with, which headless Firefox paints
+// as a shown one (in a tab beside it, it may never read the fonts), but where it
+// gives a button no click for Space or Enter.
 const pages = new Map();
-export async function openPage(browser, url, viewport = { width: 799, height: 601 }) {
+export async function openPage(browser, url, { viewport = { width: 799, height: 601 }, firstTab = false } = {}) {
   let entry = pages.get(browser);
   if (!entry) {
-    // A tab of the test's own, in front: the one the browser shows and runs at
-    // full speed.
-    const page = await browser.newPage();
+    const page = firstTab ? (await browser.pages())[0] : await browser.newPage();
     await page.bringToFront();
     entry = { page, record: null };
     page.on("request", (request) => {

@@ -301,9 +301,9 @@ async function privacy(check, open, served) {
 // and each box within 4 pixels of the Qt window's (qt_window_ink.json, read off
 // its screenshot by measure_qt_window.mjs).
 async function windowPicture(check, open) {
-  const { page } = await open();
-  // Headless Firefox on a loaded machine may read a tab's fonts only while it
-  // paints it: each screenshot is a paint, until the fonts are there.
+  const { page } = await open(undefined, { firstTab: true });
+  // The fonts are read while the tab is painted: each screenshot is a paint,
+  // until they are there.
   const shot = path.join(args.work, "page.png");
   for (let tries = 0; ; ++tries) {
     await page.screenshot({ path: shot, clip: { x: 0, y: 0, width: 799, height: 601 } });
@@ -341,7 +341,7 @@ async function main() {
     url = served.url;
   }
   const browser = await launch(puppeteer, args.browser, args.work, language);
-  const open = async (other) => openPage(other || browser, url);
+  const open = async (other, how) => openPage(other || browser, url, how);
   try {
     if (name === "worked-examples") await workedExamples(check, open);
     else if (name === "error-texts") await errorTexts(check, open, "planet-exercise");

@@ -59,7 +59,7 @@ struct FailureCase {
 // The caption is the title of the test program's file, planet-exercise-window-tests.exe, which keeps its first letter small.
 const FailureCase kFailures[] = {
     {"fresh window, judging 0 / 0", L"0", L"0", L"0", "Button1", "Invalid floating point operation."},
-    {"a letter", L"x", L"1", L"1", "Button2", "\u200E'\u2068x\u2069' is not a valid floating point value."},
+    {"a letter", L"x", L"1", L"1", "Button2", "'x' is not a valid floating point value."},
     {"R of zero", L"1", L"0", L"1", "Button2", "Floating point division by zero."},
     {"a value beyond double", L"1e309", L"1", L"1", "Button2", "Floating point overflow."},
 };
@@ -84,13 +84,13 @@ TEST_F(ActionsTest, AFailureShowsItsMessageCaptionedWithTheTitleAndChangesNothin
 }
 
 // A long text of the user's shows its first and last 32 characters; a message
-// that quotes one starts with a left-to-right mark.
+// that quotes one, in a message box that lays it out left to right, carries no mark.
 TEST_F(ActionsTest, ALongQuotedTextIsShortenedInTheBox) {
     TypeGivenValues(std::wstring(40, L'a').append(40, L'b').c_str(), L"1", L"1");
     Click("Button2");
     ASSERT_EQ(errorBoxes.size(), 1u);
-    EXPECT_EQ(errorBoxes[0].text, L"\u200E'\u2068" + std::wstring(32, L'a') + L"\u2026" + std::wstring(32, L'b') +
-                                      L"\u2069' is not a valid floating point value.");
+    EXPECT_EQ(errorBoxes[0].text, L"'" + std::wstring(32, L'a') + L"\u2026" + std::wstring(32, L'b') +
+                                      L"' is not a valid floating point value.");
 }
 
 // The real box: owned by the application window, the stop icon and one OK; every

@@ -96,6 +96,16 @@ TEST_F(ApplicationTest, ClosingTheWindowEndsTheLoopWithExitCodeZero) {
     EXPECT_FALSE(IsWindowVisible(Form().Handle()));
 }
 
+// Another program can post a quit to the thread; the loop goes on until the
+// window itself is closed.
+TEST_F(ApplicationTest, AQuitPostedWithoutClosingTheWindowDoesNotEndTheLoop) {
+    ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 0, 0));
+    EXPECT_TRUE(App().ProcessMessages());
+    EXPECT_TRUE(IsWindowVisible(Form().Handle()));
+    PostMessageW(Form().Handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(App().Run(), 0);
+}
+
 TEST_F(ApplicationTest, AltF4ClosesTheWindow) {
     INPUT inputs[4]{};
     for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;

@@ -5,6 +5,8 @@
 // 15, 16, 19 and 20 are 15, 17, 17, 21 and 22: the default font of 13 px grows to
 // 16 px at 120 pixels per inch (16.25) and to 20 px at 144 (19.5 rounded up), so
 // the layout grows by 17 / 15 and 22 / 15.
+#include <algorithm>
+
 #include "fonts.h"
 #include "window_fixture.h"
 
@@ -80,12 +82,19 @@ TEST_F(At144, ControlsAndFontsGrowByTwentyTwoFifteenths) {
 // controls and their fonts; the layout itself is not rescaled.
 TEST_F(At192, TheWholeWindowIsTwiceItsSize) {
     EXPECT_EQ(Form().Geometry().frame, (Rect{528, 540, 1614, 1256}));
-    // The system keeps a window within the screen: a screen of 1280 x 1024 cuts it.
-    if (GetSystemMetrics(SM_CXSCREEN) >= 528 + 1614 && GetSystemMetrics(SM_CYSCREEN) >= 540 + 1256) {
-        EXPECT_EQ(Outer().left, 528);
-        EXPECT_EQ(Outer().top, 540);
+    // Where the screen's work area cannot hold it, it opens at the work area's
+    // top-left corner, cut to its size.
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    if (work.right - work.left >= 1614 && work.bottom - work.top >= 1256) {
         EXPECT_EQ(Outer().right - Outer().left, 1614);
         EXPECT_EQ(Outer().bottom - Outer().top, 1256);
+    } else {
+        // The window manager may shift a window as large as the screen by a pixel.
+        EXPECT_NEAR(Outer().left, work.left, 1);
+        EXPECT_NEAR(Outer().top, work.top, 1);
+        EXPECT_EQ(Outer().right - Outer().left, std::min(1614L, work.right - work.left));
+        EXPECT_EQ(Outer().bottom - Outer().top, std::min(1256L, work.bottom - work.top));
     }
     const RECT edit1 = ChildRect(Child("Edit1"));
     EXPECT_EQ(edit1.left, 448);

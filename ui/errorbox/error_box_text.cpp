@@ -23,6 +23,7 @@ std::vector<std::size_t> QtGraphemeEnds(std::u32string_view text) {
 }
 
 QString ErrorBoxDisplayText(std::string_view text, std::optional<QuotedSpan> quoted) {
-    const std::string shown = ErrorBoxShownText(text, quoted, QtGraphemeEnds);
+    // A label takes its paragraph's direction from the first strong character.
+    const std::string shown = ErrorBoxShownText(text, quoted, QtGraphemeEnds, BoxParagraph::FirstStrongDirection);
     return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
