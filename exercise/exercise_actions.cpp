@@ -7,11 +7,11 @@
 namespace {
 
 // "Store": the text's value, rounded to double (EOverflow beyond the double range).
-double Store(const std::string& text, char separator) {
+double Store(const std::string& text, std::string_view separator) {
     return CheckedToDouble(ParseNumber(text, separator));
 }
 
-void StoreGivenAndCompute(const ExerciseFormState& form, ExerciseValues& values, char separator) {
+void StoreGivenAndCompute(const ExerciseFormState& form, ExerciseValues& values, std::string_view separator) {
     values.OrbitRadius = Store(form.Edit1, separator);
     values.PlanetRadius = Store(form.Edit3, separator);
     values.SatelliteSpeed = Store(form.Edit5, separator);
@@ -29,7 +29,7 @@ void StoreGivenAndCompute(const ExerciseFormState& form, ExerciseValues& values,
 //   6. store Edit7 as EnteredVolume;
 //   7. store Edit4 as EnteredDensity;
 //   8. JudgeDensity, and its verdict into Label22.
-void Button1Click(ExerciseFormState& form, ExerciseValues& values, char separator) {
+void Button1Click(ExerciseFormState& form, ExerciseValues& values, std::string_view separator) {
     // 1-4. The given quantities, and the computed mass, volume and density.
     StoreGivenAndCompute(form, values, separator);
     // 5-7. The student's values; mass and volume are read though only the density counts.
@@ -48,7 +48,7 @@ void Button1Click(ExerciseFormState& form, ExerciseValues& values, char separato
 //   7. FormatNumber of PlanetDensity into Edit9;
 //   8. "Подсказка!" into Label29;
 //   9. Button1 disabled.
-void Button2Click(ExerciseFormState& form, ExerciseValues& values, char separator) {
+void Button2Click(ExerciseFormState& form, ExerciseValues& values, std::string_view separator) {
     // 1-4. The given quantities and the computed values.
     StoreGivenAndCompute(form, values, separator);
     // 5-9. The hints, the marker, judging disabled.

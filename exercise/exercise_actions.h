@@ -32,13 +32,21 @@ struct ExerciseFormState {
 };
 
 // Both actions read and write every number with separator as its decimal
-// separator.
+// separator: the UTF-8 of one character, as ParseNumber and FormatNumber take it.
 
 // Judges the student's density: reads Edit1, Edit3, Edit5, computes, reads
 // Edit2, Edit7, Edit4 and sets Label22 to the verdict. Raises at the first
 // failing step, before anything is written.
-void Button1Click(ExerciseFormState& form, ExerciseValues& values, char separator);
+void Button1Click(ExerciseFormState& form, ExerciseValues& values, std::string_view separator);
 
 // Reveals the computed mass, volume and density in Edit6, Edit8 and Edit9, sets
 // Label29 to "Подсказка!" and disables Button1. Raises before anything is written.
-void Button2Click(ExerciseFormState& form, ExerciseValues& values, char separator);
+void Button2Click(ExerciseFormState& form, ExerciseValues& values, std::string_view separator);
+
+// The same with an ASCII separator.
+inline void Button1Click(ExerciseFormState& form, ExerciseValues& values, char separator) {
+    Button1Click(form, values, std::string_view(&separator, 1));
+}
+inline void Button2Click(ExerciseFormState& form, ExerciseValues& values, char separator) {
+    Button2Click(form, values, std::string_view(&separator, 1));
+}

@@ -41,6 +41,10 @@ public:
         std::memcpy(chars_ + size_, s.data(), kScaled);
         size_ += s.size();
     }
+    // The separator: one character, up to four bytes, copied as it is long.
+    void PutSeparator(std::string_view s) {
+        for (const char c : s.substr(0, 4)) chars_[size_++] = c;
+    }
     // Up to kScaled zeros.
     void Zeros(std::size_t n) {
         std::memset(chars_ + size_, '0', kScaled);
@@ -59,10 +63,11 @@ public:
     std::string String() const { return std::string(chars_, size_); }
 
 private:
-    // The longest text has 22 characters: "-", 15 digits with a separator, "E-"
-    // and four exponent digits ("-0," with three zeros and 15 digits has 21);
-    // a block of kScaled may start at any of them.
-    char chars_[22 + kScaled];
+    // The longest text has 22 bytes with a one-byte separator: "-", 15 digits
+    // with a separator, "E-" and four exponent digits ("-0," with three zeros
+    // and 15 digits has 21), and 3 more with a separator of four bytes; a block
+    // of kScaled may start at any of them.
+    char chars_[22 + 3 + kScaled];
     std::size_t size_ = 0;
 };
 
@@ -125,7 +130,8 @@ DecimalForm ToDecimal(Extended x) {
 
 }  // namespace
 
-std::string FormatNumber(Extended x, char separator) {
+std::string FormatNumber(Extended x, std::string_view separator) {
+    if (separator.empty()) separator = ".";
     DecimalForm form;
     {
         // The default environment; the caller's comes back after (a rounded step
@@ -157,7 +163,7 @@ std::string FormatNumber(Extended x, char separator) {
             if (digits.size() >= whole) {
                 text.Put(digits.substr(0, whole));
                 if (digits.size() > whole) {
-                    text.Put(separator);
+                    text.PutSeparator(separator);
                     text.Put(digits.substr(whole));
                 }
             } else {
@@ -166,7 +172,7 @@ std::string FormatNumber(Extended x, char separator) {
             }
         } else {
             text.Put('0');
-            text.Put(separator);
+            text.PutSeparator(separator);
             text.Zeros(static_cast<std::size_t>(-e));
             text.Put(digits);
         }
@@ -175,7 +181,7 @@ std::string FormatNumber(Extended x, char separator) {
     // Scientific notation: d[,ddd]E[-]x.
     text.Put(digits[0]);
     if (digits.size() > 1) {
-        text.Put(separator);
+        text.PutSeparator(separator);
         text.Put(digits.substr(1));
     }
     text.Put('E');

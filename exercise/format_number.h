@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "extended.h"
 
 // Returns x in the general format with 15 significant digits, written with
-// separator as its decimal separator: fixed notation for 1E-4 <= |x| < 1E15
+// separator as its decimal separator (the UTF-8 of one character, ASCII or
+// not, "." where it is empty): fixed notation for 1E-4 <= |x| < 1E15
 // after rounding, scientific otherwise ("1,5E-7", "6,02E23"); no trailing
 // zeros, no "+".
 // Infinities and NaN give "INF", "-INF" and "NAN". Never fails.
@@ -69,4 +71,12 @@
 // Runs in the start-up floating-point environment, whatever the caller's, and
 // leaves the caller's environment and flags as they were, but for the inexact
 // flag, which a rounded step may leave raised as any rounded operation does.
-std::string FormatNumber(Extended x, char separator);
+// With "№" (the UTF-8 of U+2116):
+//   -2.5                    -> "-2№5"
+//   5.98836581709145e24     -> "5№98836581709145E24"
+std::string FormatNumber(Extended x, std::string_view separator);
+
+// The same with an ASCII separator.
+inline std::string FormatNumber(Extended x, char separator) {
+    return FormatNumber(x, std::string_view(&separator, 1));
+}

@@ -79,7 +79,7 @@ struct Scanned {
 //      read while the exponent so far is below 500; no digits read as 0;
 //   5. any number of blanks;
 //   6. the end of the text.
-Scanned Scan(std::string_view text, char separator) {
+Scanned Scan(std::string_view text, std::string_view separator) {
     Scanned out;
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -99,9 +99,9 @@ Scanned Scan(std::string_view text, char separator) {
         ++i;
     }
     std::int64_t fraction_digits = 0;
-    if (i < n && text[i] == separator) {
+    if (text.substr(i).starts_with(separator)) {
         mantissa = true;
-        ++i;
+        i += separator.size();
         while (i < n && IsDigit(text[i])) {
             digits.Add(text[i] - '0', i);
             ++fraction_digits;
@@ -142,7 +142,8 @@ Scanned Scan(std::string_view text, char separator) {
 //   3. v = ScaleByPowerOfTen(D, n);
 //   4. v negated for a "-" sign, so "-0" is negative zero;
 //   5. the text invalid if step 1 or 3 overflowed; otherwise v, underflow or not.
-Extended ParseNumber(std::string_view text, char separator) {
+Extended ParseNumber(std::string_view text, std::string_view separator) {
+    if (separator.empty()) separator = ".";
     const Scanned scanned = Scan(text, separator);
     if (!scanned.valid) RejectText(text);
     // A whole number below 2^24 with nothing to scale is exact in every

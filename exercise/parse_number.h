@@ -3,7 +3,8 @@
 
 #include "extended.h"
 
-// Returns the value of text, read with separator (s) as its decimal separator;
+// Returns the value of text, read with separator (s) as its decimal separator:
+// the UTF-8 of one character, ASCII or not ("," or "٫"), "." where it is empty;
 // raises EConvertError "'<text>' is not a valid floating point value" otherwise.
 // Runs in a floating-point environment of its own: it raises no floating-point
 // error and leaves the caller's environment and flags as they were, but for the
@@ -71,4 +72,14 @@
 //   ".5"       -> 0.5
 //   "3,14"     -> invalid
 //   "1.5.0"    -> invalid
-Extended ParseNumber(std::string_view text, char separator);
+// With "№" (the UTF-8 of U+2116):
+//   "1№5"      -> 1.5
+//   "№5"       -> 0.5
+//   "1,5"      -> invalid
+//   "1№5№"     -> invalid
+Extended ParseNumber(std::string_view text, std::string_view separator);
+
+// The same with an ASCII separator.
+inline Extended ParseNumber(std::string_view text, char separator) {
+    return ParseNumber(text, std::string_view(&separator, 1));
+}

@@ -1,6 +1,6 @@
 #include "decimal_separator.h"
 
-char DecimalSeparatorSetting = '.';
+std::string DecimalSeparatorSetting = ".";
 
 void ReadDecimalSeparator() { DecimalSeparatorSetting = UserDecimalSeparator(); }
 

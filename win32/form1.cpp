@@ -203,7 +203,7 @@ void TForm1::WriteFormState(const ExerciseFormState& state) {
     }
 }
 
-void TForm1::RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), FormAction shown) {
+void TForm1::RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, std::string_view), FormAction shown) {
     ExerciseFormState state = ReadFormState();
     action(state, exerciseValues, DecimalSeparatorSetting);
     WriteFormState(state);

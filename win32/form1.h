@@ -118,7 +118,7 @@ private:
     void MeasureCaption(Label& label);
     void PlaceCaption(Label& label, SIZE size);
     void WriteFormState(const ExerciseFormState& state);
-    void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, char), FormAction shown);
+    void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, std::string_view), FormAction shown);
     const Child* ChildOf(HWND window) const;
 
     void UpdateScrollBars();

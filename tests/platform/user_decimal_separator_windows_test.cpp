@@ -26,9 +26,8 @@ std::string Variable(const char* name) {
 class UserDecimalSeparatorTest : public testing::Test {
 protected:
     void SetUp() override {
-        const std::string separator = Variable("PLANET_USER_SEPARATOR");
-        ASSERT_EQ(separator.size(), 1U) << "PLANET_USER_SEPARATOR names the user locale's separator";
-        userSeparator_ = separator[0];
+        userSeparator_ = Variable("PLANET_USER_SEPARATOR");
+        ASSERT_EQ(userSeparator_.size(), 1U) << "PLANET_USER_SEPARATOR names the user locale's separator";
         wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
         ASSERT_GT(GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH), 0);
         const std::string expected = Variable("PLANET_USER_LOCALE");
@@ -42,12 +41,12 @@ protected:
         SetThreadLocale(LOCALE_USER_DEFAULT);
     }
 
-    char userSeparator_ = 0;
+    std::string userSeparator_;
     char savedSetting_[16] = {};
 };
 
 TEST_F(UserDecimalSeparatorTest, StartUpReadTakesTheUserLocalesSeparator) {
-    DecimalSeparatorSetting = '?';
+    DecimalSeparatorSetting = "?";
     ReadDecimalSeparator();
     EXPECT_EQ(DecimalSeparatorSetting, userSeparator_);
 }
@@ -55,8 +54,8 @@ TEST_F(UserDecimalSeparatorTest, StartUpReadTakesTheUserLocalesSeparator) {
 TEST_F(UserDecimalSeparatorTest, ReadsTheThreadsLocaleNotTheUsers) {
     const struct {
         LCID locale;
-        char separator;
-    } cases[] = {{kRussian, ','}, {kEnglishUs, '.'}, {kGerman, ','}, {kJapanese, '.'}};
+        const char* separator;
+    } cases[] = {{kRussian, ","}, {kEnglishUs, "."}, {kGerman, ","}, {kJapanese, "."}};
     for (const auto& c : cases) {
         ASSERT_TRUE(SetThreadLocale(c.locale));
         EXPECT_EQ(UserDecimalSeparator(), c.separator) << std::hex << c.locale;
@@ -64,7 +63,7 @@ TEST_F(UserDecimalSeparatorTest, ReadsTheThreadsLocaleNotTheUsers) {
 }
 
 TEST_F(UserDecimalSeparatorTest, RereadAfterSettingsChangeReturnsToTheUserDefaultLocale) {
-    const LCID other = userSeparator_ == ',' ? kEnglishUs : kRussian;
+    const LCID other = userSeparator_ == "," ? kEnglishUs : kRussian;
     ASSERT_TRUE(SetThreadLocale(other));
     ReadDecimalSeparator();
     EXPECT_NE(DecimalSeparatorSetting, userSeparator_);
@@ -79,11 +78,38 @@ TEST_F(UserDecimalSeparatorTest, RereadAfterSettingsChangeReturnsToTheUserDefaul
 TEST_F(UserDecimalSeparatorTest, UsersOwnSettingIsTakenWhenItFitsOneCharacter) {
     const struct {
         const char* setting;
-        char separator;
-    } cases[] = {{";", ';'}, {"'", '\''}, {",,", '.'}, {"::", '.'}, {"", '.'}};
+        const char* separator;
+    } cases[] = {{";", ";"}, {"'", "'"}, {",,", "."}, {"::", "."}, {"", "."}};
     for (const auto& c : cases) {
         ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, c.setting)) << c.setting;
         EXPECT_EQ(UserDecimalSeparator(), c.separator) << '"' << c.setting << '"';
+    }
+}
+
+// A setting outside ASCII, one byte in the thread's ANSI code page, is taken as
+// the character it is there, in UTF-8; one that the code page has no byte for,
+// or that takes two bytes, gives the full stop, and so does a character that
+// stands for none.
+TEST_F(UserDecimalSeparatorTest, ASettingOutsideAsciiIsReadAsTheCharacterItIs) {
+    const struct {
+        const wchar_t* setting;
+        const char* in1251;  // Russian: code page 1251
+        const char* in1252;  // English: code page 1252
+    } cases[] = {
+        {L"\u2116", "\u2116", "."},  // "№": 0xB9 in 1251, none in 1252
+        {L"\u0436", "\u0436", "."},  // "ж": 0xE6 in 1251
+        {L"\u00B7", "\u00B7", "\u00B7"},  // "·": 0xB7 in both
+        {L"\u066B", ".", "."},  // "٫": in neither
+        {L"?", "?", "?"},
+    };
+    wchar_t codePage[8] = {};
+    ASSERT_GT(GetLocaleInfoW(GetThreadLocale(), LOCALE_IDEFAULTANSICODEPAGE, codePage, 8), 0);
+    const std::wstring page = codePage;
+    ASSERT_TRUE(page == L"1251" || page == L"1252") << "a user locale of another code page";
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, c.setting));
+        EXPECT_EQ(UserDecimalSeparator(), page == L"1251" ? c.in1251 : c.in1252)
+            << std::hex << static_cast<unsigned>(c.setting[0]);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct HeaderRule {
-    char separator;     // of the "With "s":" heading above the line
+    std::string separator;  // of the "With "s":" heading above the line (UTF-8)
     std::string left;   // the rule's two sides, as the line pattern captures them
     std::string right;
     int line;
@@ -17,15 +17,16 @@ struct HeaderRule {
 // a heading; an empty result means the header or its rules were not found.
 inline std::vector<HeaderRule> ReadHeaderRules(const char* path, const std::regex& rule) {
     std::ifstream header(path);
-    const std::regex heading(R"re(^// With "(.)":\s*$)re");
+    // "s" is one character in UTF-8, a remark may follow it in brackets.
+    const std::regex heading(R"re(^// With "([^"]+)"( \(.*\))?:\s*$)re");
     std::vector<HeaderRule> rules;
-    char separator = 0;
+    std::string separator;
     std::string line;
     for (int number = 1; std::getline(header, line); ++number) {
         std::smatch m;
         if (std::regex_match(line, m, heading)) {
-            separator = m[1].str()[0];
-        } else if (separator != 0 && std::regex_match(line, m, rule)) {
+            separator = m[1].str();
+        } else if (!separator.empty() && std::regex_match(line, m, rule)) {
             rules.push_back({separator, m[1], m[2], number});
         }
     }

@@ -85,16 +85,47 @@ TEST_F(RegionalSettingsTest, ALocaleChangeRereadsTheSeparatorAndKeepsTheTexts) {
     {
         const EnvironmentScope english("LC_ALL", "en_US.UTF-8");
         announce_change();
-        EXPECT_EQ(DecimalSeparatorSetting, '.');
+        EXPECT_EQ(DecimalSeparatorSetting, ".");
         ASSERT_NO_FATAL_FAILURE(Type(Form().Edit1, QStringLiteral("1.5")));
         const EnvironmentScope russian("LC_ALL", "ru_RU.UTF-8");
         announce_change();
-        EXPECT_EQ(DecimalSeparatorSetting, ',');
+        EXPECT_EQ(DecimalSeparatorSetting, ",");
         EXPECT_EQ(Text(Form().Edit1), "1.5");
     }
     // Back to the settings the tests run with.
     announce_change();
-    EXPECT_EQ(DecimalSeparatorSetting, ',');
+    EXPECT_EQ(DecimalSeparatorSetting, ",");
+}
+
+// A locale whose decimal point is one character of two bytes (ps_AF's "٫",
+// U+066B): the hint is written with it, and what is shown reads back.
+TEST_F(RegionalSettingsTest, ADecimalPointOfTwoBytesIsShownAndReadBack) {
+    const auto announce_change = [] {
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    };
+    {
+        const EnvironmentScope pashto("LC_ALL", "ps_AF.UTF-8");
+        announce_change();
+        ASSERT_EQ(DecimalSeparatorSetting, "\u066b");
+        ASSERT_NO_FATAL_FAILURE(TypeGivenValues("1", "1", "1"));
+        const ShownBox none = CaptureErrorBox([&] { Click(Form().Button2); });
+        EXPECT_FALSE(none.shown);
+        EXPECT_EQ(Text(Form().Edit6), "14992503748\u066b1259");
+        EXPECT_EQ(Text(Form().Edit8), "4\u066b18666666666667");
+        EXPECT_EQ(Text(Form().Edit9), "3581012041\u066b74983");
+        // The shown mass typed back as the orbit radius is taken, and so is "1٫5".
+        for (const char* typed : {"14992503748\u066b1259", "1\u066b5"}) {
+            ASSERT_NO_FATAL_FAILURE(Type(Form().Edit1, QString::fromUtf8(typed)));
+            const ShownBox box = CaptureErrorBox([&] { Click(Form().Button2); });
+            EXPECT_FALSE(box.shown) << typed << ": " << box.text.toStdString();
+        }
+        // A comma is no separator there.
+        ASSERT_NO_FATAL_FAILURE(Type(Form().Edit1, QStringLiteral("1,5")));
+        EXPECT_TRUE(CaptureErrorBox([&] { Click(Form().Button2); }).shown);
+    }
+    announce_change();
+    EXPECT_EQ(DecimalSeparatorSetting, ",");
 }
 
 class RunTest : public FormTest {};

@@ -9,7 +9,7 @@ class ActionsTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ASSERT_EQ(DecimalSeparatorSetting, ',') << "the tests run under a Russian user locale";
+        ASSERT_EQ(DecimalSeparatorSetting, ",") << "the tests run under a Russian user locale";
     }
     void TypeGivenValues(const wchar_t* r, const wchar_t* bigR, const wchar_t* v) {
         SetText("Edit1", r);
@@ -29,6 +29,29 @@ TEST_F(ActionsTest, HintShowsMassVolumeAndDensityAndDisablesJudging) {
     EXPECT_FALSE(IsWindowEnabled(Child("Button1")));
     EXPECT_EQ(Narrow(Caption("Label22")), "Задача не решена.");
     EXPECT_TRUE(errorBoxes.empty());
+}
+
+// A separator outside ASCII ("№", 0xB9 in code page 1251, read as U+2116): the
+// hint is written with it, and what is shown reads back.
+TEST_F(ActionsTest, ASeparatorOutsideAsciiIsShownAndReadBack) {
+    const std::string russian = DecimalSeparatorSetting;
+    DecimalSeparatorSetting = "\u2116";
+    TypeGivenValues(L"1", L"1", L"1");
+    Click("Button2");
+    EXPECT_EQ(Text("Edit6"), L"14992503748\u21161259");
+    EXPECT_EQ(Text("Edit8"), L"4\u211618666666666667");
+    EXPECT_EQ(Text("Edit9"), L"3581012041\u211674983");
+    // The shown mass as the orbit radius is taken, and so is "1№5"; "1,5" is not.
+    const std::wstring mass = Text("Edit6");
+    TypeGivenValues(mass.c_str(), L"1", L"1");
+    Click("Button2");
+    TypeGivenValues(L"1\u21165", L"1", L"1");
+    Click("Button2");
+    EXPECT_TRUE(errorBoxes.empty());
+    TypeGivenValues(L"1,5", L"1", L"1");
+    Click("Button2");
+    EXPECT_EQ(errorBoxes.size(), 1u);
+    DecimalSeparatorSetting = russian;
 }
 
 TEST_F(ActionsTest, JudgingShowsTheVerdictAndWidensItsLabelToTheRight) {

@@ -72,10 +72,10 @@ TEST_F(ApplicationTest, TheTaskBarMenuHasNoMaximizeSizeOrMove) {
 }
 
 TEST_F(ApplicationTest, SettingsChangeAndTaskbarCreatedRereadTheSeparator) {
-    const char separator = DecimalSeparatorSetting;
-    ASSERT_EQ(separator, ',');
+    const std::string separator = DecimalSeparatorSetting;
+    ASSERT_EQ(separator, ",");
     for (const UINT message : {static_cast<UINT>(WM_SETTINGCHANGE), RegisterWindowMessageW(L"TaskbarCreated")}) {
-        DecimalSeparatorSetting = '#';
+        DecimalSeparatorSetting = "#";
         SendMessageW(App().Handle(), message, 0, 0);
         EXPECT_EQ(DecimalSeparatorSetting, separator) << message;
     }

@@ -5,7 +5,7 @@
 //                                   until they are handled
 //   edit-message.exe paste N        N characters on the clipboard, then WM_PASTE
 //   edit-message.exe postquit       WM_QUIT posted to the window's thread
-//   edit-message.exe type TEXT      WM_SETTEXT with TEXT
+//   edit-message.exe type TEXT [N]  WM_SETTEXT with TEXT, to the Nth edit box
 //   edit-message.exe click CAPTION  a click posted to the button of that caption
 //   edit-message.exe frame          the window's frame: "frame LEFT TOP WIDTH HEIGHT"
 //   edit-message.exe length         only the report
@@ -97,7 +97,12 @@ int wmain(int argc, wchar_t** argv) {
         if (!SetClipboardText(text)) return 1;
         sent = SendMessageTimeoutW(edit, WM_PASTE, 0, 0, SMTO_NORMAL, kTimeoutMs, &result);
     } else if (what == L"type") {
-        sent = SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argument.c_str()), SMTO_NORMAL,
+        // The edit box in creation order given after the text: 1 (Edit1) unless said.
+        HWND target = edit;
+        for (long n = argc > 3 ? std::wcstol(argv[3], nullptr, 10) : 1; n > 1 && target != nullptr; --n)
+            target = FindWindowExW(form, target, L"Edit", nullptr);
+        if (target == nullptr) return 2;
+        sent = SendMessageTimeoutW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argument.c_str()), SMTO_NORMAL,
                                    kTimeoutMs, &result);
     } else if (what == L"click") {
         HWND button = FindWindowExW(form, nullptr, L"Button", argument.c_str());
