@@ -5,19 +5,20 @@
 #include <emscripten.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 #include "decimal_separator.h"
 
 // The separator as UTF-8 in memory of malloc's, or null where the language gives
-// none (no language, no Intl, a number written without a decimal part).
+// none (no language, no Intl, a number written without a decimal part) or gives
+// more than one character.
 // clang-format off
 EM_JS(char*, browser_decimal_separator, (), {
     try {
         var language = typeof navigator !== "undefined" ? navigator.language : undefined;
         var parts = new Intl.NumberFormat(language).formatToParts(1.5);
         for (var i = 0; i < parts.length; ++i) {
-            if (parts[i].type === "decimal") {
+            if (parts[i].type === "decimal" && Array.from(parts[i].value).length === 1) {
                 var size = lengthBytesUTF8(parts[i].value) + 1;
                 var text = _malloc(size);
                 stringToUTF8(parts[i].value, text, size);
@@ -30,10 +31,10 @@ EM_JS(char*, browser_decimal_separator, (), {
 });
 // clang-format on
 
-char UserDecimalSeparator() {
-    char separator = '.';
+std::string UserDecimalSeparator() {
+    std::string separator = ".";
     if (char* point = browser_decimal_separator()) {
-        if (std::strlen(point) == 1) separator = point[0];
+        if (point[0] != '\0') separator = point;
         std::free(point);
     }
     return separator;

@@ -225,6 +225,14 @@ async function separator(check, open, browserName) {
         });
         await page.evaluate(() => document.getElementById("Button2").click());
         check.equal((await state(page)).Edit6, "14992503748.1259", "after a languagechange to en-US");
+        // A language whose separator is no ASCII character: Egyptian Arabic's "٫".
+        await page.evaluate(() => {
+          Object.defineProperty(navigator, "language", { get: () => "ar-EG", configurable: true });
+          window.dispatchEvent(new Event("languagechange"));
+          document.getElementById("Edit3").value = "1\u066b0";
+          document.getElementById("Button2").click();
+        });
+        check.equal((await state(page)).Edit6, "14992503748\u066b1259", "after a languagechange to ar-EG");
       }
     } finally {
       await browser.close();
