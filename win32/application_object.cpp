@@ -15,11 +15,6 @@ namespace {
 
 constexpr wchar_t kApplicationClass[] = L"TApplication";
 
-HICON LoadApplicationIcon(int side) {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_APPLICATION_ICON),
-                                         IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
-}
-
 // The task-bar button's menu offers no Maximize and Size, and no Move.
 void TrimSystemMenu(HWND window) {
     HMENU menu = GetSystemMenu(window, FALSE);
@@ -36,9 +31,7 @@ int ScreenPixelsPerInch() {
 }  // namespace
 
 TApplication::TApplication()
-    : title_(ProcessApplicationTitle()),
-      icon_(LoadApplicationIcon(GetSystemMetrics(SM_CXICON))),
-      smallIcon_(LoadApplicationIcon(GetSystemMetrics(SM_CXSMICON))) {
+    : title_(ProcessApplicationTitle()), icons_(IDI_APPLICATION_ICON) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = &TApplication::WindowProc;
@@ -52,8 +45,6 @@ TApplication::TApplication()
                         WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                         GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
                         this, "the application window");
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Get()));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
     TrimSystemMenu(window_);
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
 }
@@ -193,6 +184,9 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
         RereadDecimalSeparator();
     }
     switch (message) {
+        case WM_GETICON:
+            // The shell asks for the task-bar button's icons; each is made then.
+            return reinterpret_cast<LRESULT>(application->icons_.Get(wParam));
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
                 case SC_MINIMIZE:

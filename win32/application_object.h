@@ -16,6 +16,7 @@
 #include "form1.h"
 #include "owned_handles.h"
 #include "show_state.h"
+#include "window_icons.h"
 
 class TApplication {
 public:
@@ -65,8 +66,7 @@ private:
 
     HWND window_ = nullptr;
     std::wstring title_;
-    OwnedIcon icon_;
-    OwnedIcon smallIcon_;
+    WindowIcons icons_;  // asked for by the shell, for the task-bar button
     UINT taskbarCreated_ = 0;
     bool quit_ = false;
     // Form1 goes first, then the application window, then the icons it shows.

@@ -37,6 +37,14 @@ HFONT CreateTextFont(const char* family, int characterHeight, FontStyle style) {
     return CreateFontIndirectW(&font);
 }
 
+HFONT FontTable::For(const char* family, int characterHeight, FontStyle style) {
+    for (const Entry& entry : fonts_)
+        if (entry.family == family && entry.characterHeight == characterHeight && entry.style == style)
+            return entry.font.Get();
+    fonts_.push_back({family, characterHeight, style, OwnedFont(CreateTextFont(family, characterHeight, style))});
+    return fonts_.back().font.Get();
+}
+
 HFONT CreateArialFont(int characterHeight, FontStyle style) { return CreateTextFont("Arial", characterHeight, style); }
 
 SIZE MeasureText(HFONT font, std::wstring_view text) {

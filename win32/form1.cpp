@@ -23,12 +23,13 @@ constexpr int kFirstChildId = 100;
 // Unit-level state of the exercise: the nine values, for the whole run.
 ExerciseValues exerciseValues;
 
-COLORREF ToColorRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
-
-HICON LoadWindowIcon(int side) {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_WINDOW_ICON), IMAGE_ICON,
-                                         side, side, LR_DEFAULTCOLOR));
+// What a label measures: its caption, or a space where it has none, so that an
+// empty label keeps its line's height.
+std::wstring_view MeasuredCaption(const TForm1::Label& label) {
+    return label.caption.empty() ? std::wstring_view(L" ") : std::wstring_view(label.caption);
 }
+
+COLORREF ToColorRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 // The work area of the monitor that frame lies on most, or is nearest to.
 Rect WorkAreaOf(const Rect& frame) {
@@ -45,7 +46,10 @@ Rect WorkAreaOf(const Rect& frame) {
 }  // namespace
 
 TForm1::TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerInch, ErrorReporter reportError)
-    : geometry_(PlanFormGeometry(pixelsPerInch)), picture_(picture), reportError_(std::move(reportError)) {
+    : geometry_(PlanFormGeometry(pixelsPerInch)),
+      picture_(picture),
+      reportError_(std::move(reportError)),
+      icons_(IDI_WINDOW_ICON) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = &TForm1::WindowProc;
@@ -59,10 +63,8 @@ TForm1::TForm1(HWND owner, std::span<const std::uint8_t> picture, int pixelsPerI
     CreateCheckedWindow(0, kFormClass, Wide(kForm1Description.caption).c_str(),
                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, frame.left, frame.top,
                         frame.width, frame.height, owner, nullptr, this, "the exercise window");
-    smallIcon_.Reset(LoadWindowIcon(GetSystemMetrics(SM_CXSMICON)));
-    bigIcon_.Reset(LoadWindowIcon(GetSystemMetrics(SM_CXICON)));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
+    // The caption draws the small icon; the large one is made when asked for.
+    icons_.SetSmallIcon(window_);
     CreateControls();
     UpdateScrollBars();
 }
@@ -80,9 +82,13 @@ void TForm1::CreateControls() {
                 pictureRect_ = rect;
                 break;
             case ControlKind::Label: {
-                Label label{&control, rect, Wide(control.caption),
-                            OwnedFont(CreateTextFont(control.font.family, place.fontHeight, control.font.style)),
-                            ToColorRef(control.colour), 1.0, {}};
+                Label label{&control,
+                            rect,
+                            Wide(control.caption),
+                            fonts_.For(control.font.family, place.fontHeight, control.font.style),
+                            ToColorRef(control.colour),
+                            1.0,
+                            {}};
                 FitLabel(label, rect.width);
                 const std::string_view name = control.name;
                 if (name == "Label22") label22_ = labels_.size();
@@ -92,7 +98,7 @@ void TForm1::CreateControls() {
             }
             case ControlKind::Edit:
             case ControlKind::Button: {
-                OwnedFont font(CreateTextFont(control.font.family, place.fontHeight, control.font.style));
+                HFONT font = fonts_.For(control.font.family, place.fontHeight, control.font.style);
                 const bool edit = control.kind == ControlKind::Edit;
                 if (edit) rect.height = geometry_.editHeight;
                 // Made at their place: moving each afterwards costs the start a round of messages.
@@ -102,13 +108,13 @@ void TForm1::CreateControls() {
                                                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
                                                         rect.left, rect.top, rect.width, rect.height, window_,
                                                         reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, control.name);
-                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
                 if (const EditBoxRow* row = EditBoxRowNamed(control.name))
                     edits_[static_cast<std::size_t>(row - EditBoxRows().data())] = child;
                 const std::string_view name = control.name;
                 if (name == "Button1") button1_ = child;
                 if (name == "Button2") button2_ = child;
-                children_.push_back({&control, child, rect, std::move(font), ToColorRef(control.colour)});
+                children_.push_back({&control, child, rect, font, ToColorRef(control.colour)});
                 tabbed.emplace_back(control.tabIndex, child);
                 break;
             }
@@ -134,15 +140,18 @@ Size TForm1::ContentExtent() const {
 
 void TForm1::FitLabel(Label& label, int designWidth) {
     // A substitute for Arial that draws the caption wider than the layout has
-    // room for draws it condensed to that width.
-    label.condensing = LabelCondensing(MeasureText(label.font.Get(), label.caption.empty() ? L" " : label.caption).cx,
-                                       designWidth);
-    MeasureCaption(label);
+    // room for draws it condensed to that width. The caption's measure serves
+    // both the condensing and its place.
+    const SIZE size = MeasureText(label.font, MeasuredCaption(label));
+    label.condensing = LabelCondensing(size.cx, designWidth);
+    PlaceCaption(label, size);
 }
 
 void TForm1::MeasureCaption(Label& label) {
-    const std::wstring shown = label.caption.empty() ? std::wstring(L" ") : label.caption;
-    const SIZE size = MeasureText(label.font.Get(), shown);
+    PlaceCaption(label, MeasureText(label.font, MeasuredCaption(label)));
+}
+
+void TForm1::PlaceCaption(Label& label, SIZE size) {
     label.advances.clear();
     label.rect.height = size.cy;
     if (label.condensing >= 1) {
@@ -151,7 +160,7 @@ void TForm1::MeasureCaption(Label& label) {
     }
     // Each character ends where the font puts it, scaled and rounded, so that no
     // rounding adds up along the caption.
-    const std::vector<int> ends = CharacterEnds(label.font.Get(), shown);
+    const std::vector<int> ends = CharacterEnds(label.font, MeasuredCaption(label));
     int previous = 0;
     for (const int end : ends) {
         const int scaled = static_cast<int>(std::lround(end * label.condensing));
@@ -223,6 +232,8 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
+        case WM_GETICON:
+            return reinterpret_cast<LRESULT>(icons_.Get(wParam));
         case WM_PAINT:
             Paint();
             return 0;

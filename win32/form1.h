@@ -17,10 +17,12 @@
 #include "background_picture.h"
 #include "edit_boxes.h"
 #include "exercise_actions.h"
+#include "fonts.h"
 #include "form_geometry.h"
 #include "owned_handles.h"
 #include "scrolling_rules.h"
 #include "spoken_texts.h"
+#include "window_icons.h"
 
 class TForm1 {
 public:
@@ -29,7 +31,7 @@ public:
         const ControlDescription* control;
         Rect rect;  // in the content, sized to its text
         std::wstring caption;
-        OwnedFont font;
+        HFONT font;  // held by the window's font table
         COLORREF colour;
         // The horizontal scale it is drawn at: 1, or less where the caption in a
         // substitute font is wider than the layout allows.
@@ -43,7 +45,7 @@ public:
         const ControlDescription* control;
         HWND window;
         Rect rect;  // in the content
-        OwnedFont font;
+        HFONT font;  // held by the window's font table
         COLORREF colour;
     };
 
@@ -66,6 +68,7 @@ public:
     const FormGeometry& Geometry() const { return geometry_; }
     const std::vector<Label>& Labels() const { return labels_; }
     const std::vector<Child>& Children() const { return children_; }
+    const FontTable& Fonts() const { return fonts_; }
     const BackgroundPicture& Picture() const { return picture_; }
     // The picture's rectangle in the content.
     Rect PictureRect() const { return pictureRect_; }
@@ -113,6 +116,7 @@ private:
     void SetLabelCaption(Label& label, const std::string& caption);
     void FitLabel(Label& label, int designWidth);
     void MeasureCaption(Label& label);
+    void PlaceCaption(Label& label, SIZE size);
     void WriteFormState(const ExerciseFormState& state);
     void RunAction(void (*action)(ExerciseFormState&, ExerciseValues&, std::string_view), FormAction shown);
     const Child* ChildOf(HWND window) const;
@@ -127,6 +131,7 @@ private:
     BackgroundPicture picture_;
     Rect pictureRect_;
     ErrorReporter reportError_;
+    FontTable fonts_;  // before the controls that draw in them
     std::vector<Label> labels_;
     std::vector<Child> children_;
     std::vector<HWND> tabOrder_;
@@ -135,8 +140,7 @@ private:
     HWND button2_ = nullptr;
     std::size_t label22_ = 0;
     std::size_t label29_ = 0;
-    OwnedIcon smallIcon_;
-    OwnedIcon bigIcon_;
+    WindowIcons icons_;
     OwnedPalette palette_;  // the halftone palette, on a palette display
     POINT scroll_{0, 0};
     bool activated_ = false;

@@ -100,20 +100,18 @@ void TForm1::Paint() {
                 }
             }
             for (const Label& label : labels_) {
-                RECT place{label.rect.left - scroll_.x, label.rect.top - scroll_.y,
+                const RECT place{label.rect.left - scroll_.x, label.rect.top - scroll_.y,
                            label.rect.left + label.rect.width - scroll_.x,
                            label.rect.top + label.rect.height - scroll_.y};
                 if (label.caption.empty() || !Intersects(band, place)) continue;
-                SelectObject(dc.Get(), label.font.Get());
+                SelectObject(dc.Get(), label.font);
                 SetTextColor(dc.Get(), label.colour);
-                if (label.advances.size() == label.caption.size()) {
-                    // Condensed: each character at its own advance.
-                    ExtTextOutW(dc.Get(), place.left, place.top, 0, nullptr, label.caption.c_str(),
-                                static_cast<UINT>(label.caption.size()), label.advances.data());
-                } else {
-                    DrawTextW(dc.Get(), label.caption.c_str(), static_cast<int>(label.caption.size()), &place,
-                              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-                }
+                // One line from its top left corner, unclipped, as DrawText draws it with
+                // DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP, without measuring it again; a
+                // condensed caption with each character at its own advance.
+                const bool condensed = label.advances.size() == label.caption.size();
+                ExtTextOutW(dc.Get(), place.left, place.top, 0, nullptr, label.caption.c_str(),
+                            static_cast<UINT>(label.caption.size()), condensed ? label.advances.data() : nullptr);
             }
             BitBlt(screen, band.left, band.top, width, band.bottom - band.top, dc.Get(), band.left, band.top,
                    SRCCOPY);

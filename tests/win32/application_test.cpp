@@ -3,6 +3,7 @@
 // states, and the end of the loop with exit code 0.
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "decimal_separator.h"
 #include "resource_ids.h"
@@ -26,6 +27,40 @@ TEST_F(ApplicationTest, ApplicationWindowCarriesTheTitleAndIconAndOwnsForm1) {
     EXPECT_EQ(rect.bottom - rect.top, 0);
     EXPECT_EQ(GetWindow(Form().Handle(), GW_OWNER), App().Handle());
     EXPECT_EQ(GetWindow(App().Handle(), GW_OWNER), nullptr);
+}
+
+// Each window answers the shell's request for either icon with its own
+// resource's image at the system's size for that kind, the same one each time.
+TEST_F(ApplicationTest, BothWindowsGiveEachIconKindAtTheSystemSize) {
+    struct Case {
+        const char* window;
+        HWND handle;
+        WPARAM kind;
+        int side;
+    };
+    const Case cases[] = {
+        {"the application window", App().Handle(), ICON_BIG, GetSystemMetrics(SM_CXICON)},
+        {"the application window", App().Handle(), ICON_SMALL, GetSystemMetrics(SM_CXSMICON)},
+        {"the application window", App().Handle(), ICON_SMALL2, GetSystemMetrics(SM_CXSMICON)},
+        {"Form1", Form().Handle(), ICON_BIG, GetSystemMetrics(SM_CXICON)},
+        {"Form1", Form().Handle(), ICON_SMALL, GetSystemMetrics(SM_CXSMICON)},
+        {"Form1", Form().Handle(), ICON_SMALL2, GetSystemMetrics(SM_CXSMICON)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + ", kind " + std::to_string(c.kind));
+        const auto icon = reinterpret_cast<HICON>(SendMessageW(c.handle, WM_GETICON, c.kind, 0));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(c.handle, WM_GETICON, c.kind, 0)), icon);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP colour{};
+        GetObjectW(info.hbmColor, sizeof colour, &colour);
+        EXPECT_EQ(colour.bmWidth, c.side);
+        EXPECT_EQ(colour.bmHeight, c.side);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+    EXPECT_NE(SendMessageW(App().Handle(), WM_GETICON, ICON_BIG, 0), SendMessageW(Form().Handle(), WM_GETICON, ICON_BIG, 0));
 }
 
 TEST_F(ApplicationTest, TheTaskBarMenuHasNoMaximizeSizeOrMove) {

@@ -55,7 +55,7 @@ TEST_F(At120, ControlsAndFontsGrowInsideTheSameWindow) {
     EXPECT_EQ(FindLabel(Form(), "Label1")->rect.left, 54);
     EXPECT_EQ(FindLabel(Form(), "Label1")->rect.top, 9);
     LOGFONTW font{};
-    GetObjectW(FindLabel(Form(), "Label1")->font.Get(), sizeof font, &font);
+    GetObjectW(FindLabel(Form(), "Label1")->font, sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -26);
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Child("Edit1"), WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -15);

@@ -117,13 +117,39 @@ TEST_F(WindowLayoutTest, LabelsStandWhereTheDescriptionPutsThemAndFitTheirCaptio
         EXPECT_NEAR(label->rect.height, control.height, 2);
         EXPECT_EQ(Narrow(label->caption), control.caption);
         LOGFONTW font{};
-        GetObjectW(label->font.Get(), sizeof font, &font);
+        GetObjectW(label->font, sizeof font, &font);
         EXPECT_EQ(Narrow(font.lfFaceName), "Arial");
         EXPECT_EQ(font.lfHeight, -control.font.height);
         EXPECT_EQ(font.lfWeight, control.font.style == FontStyle::Bold ? FW_BOLD : FW_NORMAL);
         EXPECT_EQ(font.lfItalic != 0, control.font.style == FontStyle::Italic);
     }
     EXPECT_EQ(labels, 40);
+}
+
+// One font per distinct family, height and style: two controls hold the same
+// font handle exactly when their descriptions give them the same font.
+TEST_F(WindowLayoutTest, ControlsWithTheSameFontShareOneHandle) {
+    struct Drawn {
+        const ControlDescription* control;
+        HFONT font;
+    };
+    std::vector<Drawn> drawn;
+    for (const TForm1::Label& label : Form().Labels()) drawn.push_back({label.control, label.font});
+    for (const TForm1::Child& child : Form().Children()) drawn.push_back({child.control, child.font});
+    ASSERT_EQ(drawn.size(), 51u);
+    std::vector<HFONT> distinct;
+    for (const Drawn& a : drawn) {
+        ASSERT_NE(a.font, nullptr) << a.control->name;
+        if (std::find(distinct.begin(), distinct.end(), a.font) == distinct.end()) distinct.push_back(a.font);
+        for (const Drawn& b : drawn) {
+            const bool sameFont = std::string_view(a.control->font.family) == b.control->font.family &&
+                                  a.control->font.height == b.control->font.height &&
+                                  a.control->font.style == b.control->font.style;
+            EXPECT_EQ(a.font == b.font, sameFont) << a.control->name << " and " << b.control->name;
+        }
+    }
+    EXPECT_EQ(Form().Fonts().Count(), distinct.size());
+    EXPECT_LT(distinct.size(), drawn.size());
 }
 
 // Every caption is drawn in its colour over the picture: its glyphs show the
