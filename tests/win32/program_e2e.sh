@@ -27,34 +27,10 @@ caption='Применение законов динамики. Первая ко
 
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "${wine_run[@]}" "$prefix" "$program" &
 pid=$!
-fail() {
-  echo "FAIL: $*" >&2
-  kill "$pid" 2>/dev/null
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null
-  exit 1
-}
-# Polls a condition for at most $1 seconds.
-until_true() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -ge "$end" ] && return 1
-    sleep 0.1
-  done
-}
+. "$here/wine_session.sh"
 find_window() { window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n1); [ -n "$window" ]; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-# The error box: a visible window captioned with the program's title, not the window.
-find_box() {
-  box=
-  for candidate in $(xdotool search --onlyvisible --name '^planet-exercise$' 2>/dev/null); do
-    [ "$(xdotool getwindowgeometry "$candidate" | awk '/Geometry/ { split($2, s, "x"); print s[1] }')" -gt 50 ] && box=$candidate
-  done
-  [ -n "$box" ]
-}
-no_box() { ! find_box; }
-clipboard_has() { "${wine_run[@]}" "$prefix" "$clipboard" 2>/dev/null | tr -d '\r' | grep -qF -- "$1"; }
+clipboard_has() { run "$clipboard" 2>/dev/null | tr -d '\r' | grep -qF -- "$1"; }
 key() { xdotool key --clearmodifiers "$@"; }
 # Copies the focused box's whole text and checks it.
 copied_is() {
@@ -70,7 +46,7 @@ xdotool mousemove --window "$window" 432 364 click 1
 until_true 20 find_box || fail "no error box"
 until_true 20 is_active "$box" || fail "the box is not active"
 key ctrl+c
-copied_box() { [ "$("${wine_run[@]}" "$prefix" "$clipboard" 2>/dev/null | tr -d '\r')" = "$1" ]; }
+copied_box() { [ "$(run "$clipboard" 2>/dev/null | tr -d '\r')" = "$1" ]; }
 until_true 10 copied_box "planet-exercise
 Invalid floating point operation." || fail "Ctrl+C did not copy the box's caption and text"
 key Return
